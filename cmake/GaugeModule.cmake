@@ -1,0 +1,1 @@
+# add_gauge_module() comes with the skeleton.
