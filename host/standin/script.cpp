@@ -1,0 +1,555 @@
+#include "script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "simulator.h"
+
+namespace host {
+namespace {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '"') ++i;
+        w += line[i++];
+      }
+      if (i >= line.size()) throw ScriptError("unterminated quoted text");
+      ++i;
+    } else {
+      while (i < line.size() && !isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+double number(const std::string& text) {
+  char* end = nullptr;
+  double v = 0;
+  if (text.size() > 2 && (text[0] == '0' || text[0] == '-') &&
+      (text.find("0x") == 0 || text.find("-0x") == 0)) {
+    const bool negative = text[0] == '-';
+    v = static_cast<double>(strtoull(text.c_str() + (negative ? 3 : 2), &end, 16));
+    if (negative) v = -v;
+  } else {
+    v = strtod(text.c_str(), &end);
+  }
+  if (end == nullptr || *end != '\0' || text.empty()) throw ScriptError("not a number: " + text);
+  return v;
+}
+
+size_t index_of(const std::string& text) {
+  const double v = number(text);
+  if (v < 0 || v != std::floor(v)) throw ScriptError("not an index: " + text);
+  return static_cast<size_t>(v);
+}
+
+bool compare(double actual, const std::string& op, double expected) {
+  if (op == "==") return actual == expected;
+  if (op == "!=") return actual != expected;
+  if (op == "<") return actual < expected;
+  if (op == "<=") return actual <= expected;
+  if (op == ">") return actual > expected;
+  if (op == ">=") return actual >= expected;
+  if (op == "~") return std::fabs(actual - expected) <= 1e-4 * std::max(1.0, std::fabs(expected));
+  throw ScriptError("unknown comparison " + op + " (== != < <= > >= ~)");
+}
+
+std::string show(double v) {
+  char b[48];
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    snprintf(b, sizeof b, "%.0f", v);
+  } else {
+    snprintf(b, sizeof b, "%.4g", v);
+  }
+  return b;
+}
+
+const char* effect_text(SoundEffect e) {
+  switch (e) {
+    case SoundEffect::Started: return "starts looping";
+    case SoundEffect::OneShot: return "plays";
+    case SoundEffect::Stopped: return "stops";
+    case SoundEffect::Terminated: return "stops all sounds";
+    default: return nullptr;  // repeats of a playing or silent alias change nothing
+  }
+}
+
+class Runner {
+ public:
+  Runner(Simulator& sim, std::ostream& out) : sim_(sim), out_(out) {}
+
+  void run_file(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError("cannot open script " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    run_text(text.str(), path);
+  }
+
+  void run_text(const std::string& text, const std::string& name) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lines.push_back(l);
+    }
+    const std::string dir = name.substr(0, name.find_last_of("\\/") + 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      where_ = name + ":" + std::to_string(i + 1);
+      std::vector<std::string> words = split(lines[i]);
+      if (words.empty()) continue;
+      if (words[0] == "include") {
+        need(words, 2);
+        const std::string saved = where_;
+        run_file(words[1].find_first_of(":\\/") == 0 || words[1].find(':') == 1 ? words[1] : dir + words[1]);
+        where_ = saved;
+        continue;
+      }
+      const bool expecting_fault = words.size() >= 2 && words[0] == "expect" && words[1] == "fault";
+      if (!expecting_fault) check_faults();
+      command(words);
+    }
+    check_faults();
+  }
+
+  const std::string& where() const { return where_; }
+
+ private:
+  // ---- helpers --------------------------------------------------------------------------------
+  static void need(const std::vector<std::string>& w, size_t n) {
+    if (w.size() < n) throw ScriptError("'" + w[0] + "' needs more arguments");
+  }
+
+  void check_faults() {
+    if (sim_.faults().empty()) return;
+    std::string text = "stand-in check failed: " + sim_.faults().front();
+    if (sim_.faults().size() > 1) text += " (and " + std::to_string(sim_.faults().size() - 1) + " more)";
+    throw ScriptError(text);
+  }
+
+  std::string stamp() const {
+    char b[32];
+    snprintf(b, sizeof b, "[%8.2f s]", static_cast<double>(sim_.rounds()) / 18.0);
+    return b;
+  }
+
+  void line(const std::string& text) { out_ << stamp() << " " << text << "\n"; }
+
+  int32_t token(const std::string& text) {
+    auto t = sim_.tokens().find(text);
+    if (!t) throw ScriptError("unknown simulator variable " + text);
+    return *t;
+  }
+
+  LoadedModule& module(const std::string& name) {
+    LoadedModule* m = sim_.find(name);
+    if (m == nullptr) throw ScriptError("module " + name + " is not loaded");
+    return *m;
+  }
+
+  size_t rectangle(LoadedModule& m, const std::string& text) {
+    if (!text.empty() && text[0] == '@') {
+      const size_t comma = text.find(',');
+      if (comma == std::string::npos) throw ScriptError("expected @x,y");
+      const int hit = sim_.hit(m, static_cast<int32_t>(number(text.substr(1, comma - 1))),
+                               static_cast<int32_t>(number(text.substr(comma + 1))));
+      if (hit < 0) throw ScriptError("no mouse rectangle of " + m.name + " holds " + text);
+      return static_cast<size_t>(hit);
+    }
+    const size_t i = index_of(text);
+    if (i >= m.children.size())
+      throw ScriptError(m.name + " has " + std::to_string(m.children.size()) + " mouse rectangles");
+    return i;
+  }
+
+  size_t element(LoadedModule& m, const std::string& text) {
+    const size_t i = index_of(text);
+    if (i >= m.elements.size())
+      throw ScriptError(m.name + " has " + std::to_string(m.elements.size()) + " elements");
+    return i;
+  }
+
+  // ---- watches --------------------------------------------------------------------------------
+  struct Watch {
+    std::string label;
+    std::function<double()> read;
+    double last;
+    bool seen = false;
+  };
+
+  void add_watch(const std::string& label, std::function<double()> read) {
+    Watch w{label, std::move(read), 0.0};
+    w.last = w.read();
+    w.seen = true;
+    line(label + " = " + show(w.last));
+    watches_.push_back(std::move(w));
+  }
+
+  void report_changes() {
+    for (Watch& w : watches_) {
+      const double v = w.read();
+      if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
+        line(w.label + " " + show(w.last) + " -> " + show(v));
+        w.last = v;
+      }
+    }
+    if (watch_keys_) {
+      const auto& keys = sim_.key_events();
+      for (; key_report_ < keys.size(); ++key_report_) {
+        char b[96];
+        snprintf(b, sizeof b, "key event 0x%x (%d) from ", keys[key_report_].id, keys[key_report_].value);
+        line(b + keys[key_report_].module);
+      }
+    }
+    if (watch_sounds_) {
+      const auto& sounds = sim_.sound_events();
+      for (; sound_report_ < sounds.size(); ++sound_report_) {
+        const SoundRecord& s = sounds[sound_report_];
+        const char* what = effect_text(s.event.effect);
+        if (what == nullptr) continue;
+        std::string text = "sound: " + s.module + " " + what;
+        if (s.event.file[0] != '\0') text += std::string(" \"") + s.event.file + "\"";
+        if (s.event.alias[0] != '\0') text += std::string(" as \"") + s.event.alias + "\"";
+        line(text);
+      }
+    }
+  }
+
+  void steps(uint64_t n, bool frames) {
+    for (uint64_t i = 0; i < n; ++i) {
+      if (frames) {
+        sim_.step();
+      } else {
+        sim_.round();
+      }
+      report_changes();
+      check_faults();
+    }
+  }
+
+  // ---- expectations ---------------------------------------------------------------------------
+  void fail(const std::string& text) { throw ScriptError("expectation failed: " + text); }
+
+  void expect_value(const std::string& what, double actual, const std::string& op, double expected) {
+    if (!compare(actual, op, expected))
+      fail(what + " is " + show(actual) + ", expected " + op + " " + show(expected));
+  }
+
+  void expect(const std::vector<std::string>& w) {
+    need(w, 2);
+    const std::string& kind = w[1];
+    if (kind == "var") {
+      need(w, 5);
+      expect_value("named variable " + w[2], sim_.registry().get(w[2]), w[3], number(w[4]));
+    } else if (kind == "token") {
+      need(w, 5);
+      expect_value("simulator variable " + w[2], sim_.token(token(w[2])), w[3], number(w[4]));
+    } else if (kind == "element") {
+      need(w, 5);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      const std::string what = m.name + " element " + w[3];
+      const uint32_t flags = sim_.element_flags(m, i);
+      const std::string& p = w[4];
+      if (p == "lit") {
+        if (!(flags & gauge::DrawLit)) fail(what + " is not lit");
+      } else if (p == "unlit") {
+        if (flags & gauge::DrawLit) fail(what + " is lit");
+      } else if (p == "hidden") {
+        if (!(flags & gauge::DrawHidden)) fail(what + " is shown");
+      } else if (p == "shown") {
+        if (flags & gauge::DrawHidden) fail(what + " is hidden");
+      } else if (p == "text") {
+        need(w, 6);
+        const std::string t = sim_.element_text(m, i);
+        if (t != w[5]) fail(what + " reads \"" + t + "\", expected \"" + w[5] + "\"");
+      } else {
+        need(w, 7);
+        int callback = -1;
+        if (p == "x") callback = 0;
+        if (p == "y") callback = 1;
+        if (p == "angle") callback = 2;
+        if (p != "value" && callback < 0) throw ScriptError("expect element: unknown property " + p);
+        const double v = callback < 0 ? sim_.element_value(m, i) : sim_.element_result(m, i, callback);
+        expect_value(what + " " + p, v, w[5], number(w[6]));
+      }
+    } else if (kind == "key") {
+      need(w, 3);
+      const uint32_t id = static_cast<uint32_t>(number(w[2]));
+      const auto& keys = sim_.key_events();
+      for (; key_expect_ < keys.size(); ++key_expect_) {
+        const KeyEventRecord& k = keys[key_expect_];
+        if (k.id == id && (w.size() < 4 || k.value == static_cast<int32_t>(number(w[3])))) {
+          ++key_expect_;
+          return;
+        }
+      }
+      fail("no key event " + w[2] + (w.size() >= 4 ? " with value " + w[3] : std::string()) +
+           " since the last key expectation");
+    } else if (kind == "no-key") {
+      const auto& keys = sim_.key_events();
+      if (key_expect_ < keys.size()) {
+        char b[64];
+        snprintf(b, sizeof b, "0x%x", keys[key_expect_].id);
+        fail(std::string("key event ") + b + " was sent");
+      }
+    } else if (kind == "playing" || kind == "silent") {
+      need(w, 4);
+      const bool playing = sim_.sound_playing(module(w[2]), w[3]);
+      if (playing != (kind == "playing")) fail(w[2] + " \"" + w[3] + "\" is " + (playing ? "playing" : "silent"));
+    } else if (kind == "sound" || kind == "no-sound") {
+      need(w, 4);
+      const auto& sounds = sim_.sound_events();
+      size_t found = sounds.size();
+      for (size_t i = sound_expect_; i < sounds.size(); ++i) {
+        const SoundRecord& s = sounds[i];
+        if (s.module == w[2] && s.event.call == SoundCall::Play && w[3] == s.event.file &&
+            (w.size() < 5 || w[4] == s.event.alias)) {
+          found = i;
+          break;
+        }
+      }
+      if (kind == "sound") {
+        if (found == sounds.size()) fail(w[2] + " did not play \"" + w[3] + "\" since the last sound expectation");
+        sound_expect_ = found + 1;
+      } else if (found != sounds.size()) {
+        fail(w[2] + " played \"" + w[3] + "\"");
+      }
+    } else if (kind == "multimedia") {
+      need(w, 4);
+      for (const MultimediaRecord& r : sim_.multimedia_sounds())
+        if (r.module == w[2] && r.file == w[3]) return;
+      fail(w[2] + " did not play \"" + w[3] + "\" through PlaySoundA");
+    } else if (kind == "fault") {
+      need(w, 3);
+      const std::vector<std::string> faults = sim_.take_faults();
+      for (const std::string& f : faults)
+        if (f.find(w[2]) != std::string::npos) return;
+      fail("no stand-in fault mentions \"" + w[2] + "\"" + (faults.empty() ? "" : " (got: " + faults[0] + ")"));
+    } else {
+      throw ScriptError("unknown expectation " + kind);
+    }
+  }
+
+  // ---- commands -------------------------------------------------------------------------------
+  void command(const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    if (c == "modules") {
+      need(w, 2);
+      sim_.set_module_dir(w[1]);
+    } else if (c == "load") {
+      need(w, 2);
+      for (size_t i = 1; i < w.size(); ++i) sim_.load(w[i]);
+    } else if (c == "order") {
+      sim_.set_update_order(std::vector<std::string>(w.begin() + 1, w.end()));
+    } else if (c == "registry") {
+      need(w, 2);
+      if (w[1] == "refuse") {
+        sim_.registry().set_unknown_names(Registry::UnknownNames::Refuse);
+      } else if (w[1] == "share") {
+        sim_.registry().set_unknown_names(Registry::UnknownNames::SharedCell);
+      } else {
+        throw ScriptError("registry refuse|share");
+      }
+    } else if (c == "repoint") {
+      need(w, 2);
+      sim_.registry().set_repoint_on_register(w[1] == "on");
+    } else if (c == "sound") {
+      need(w, 2);
+      if (w[1] == "present") {
+        sim_.set_sound_available(true);
+      } else if (w[1] == "absent") {
+        sim_.set_sound_available(false);
+      } else if (w[1] == "missing") {
+        need(w, 3);
+        sim_.set_sound_entry_missing(w[2], true);
+      } else if (w[1] == "complete") {
+        for (const char* e : {"GaugePlaySound", "GaugeStopSound", "TerminateSounds"})
+          sim_.set_sound_entry_missing(e, false);
+      } else {
+        throw ScriptError("sound present|absent|missing <entry>|complete");
+      }
+    } else if (c == "start") {
+      sim_.start();
+    } else if (c == "service") {
+      need(w, 3);
+      sim_.service(module(w[1]), static_cast<int32_t>(number(w[2])));
+    } else if (c == "update") {
+      steps(w.size() > 1 ? index_of(w[1]) : 1, false);
+    } else if (c == "step") {
+      steps(w.size() > 1 ? index_of(w[1]) : 1, true);
+    } else if (c == "run") {
+      need(w, 2);
+      steps(static_cast<uint64_t>(std::llround(number(w[1]) * 18.0)), true);
+    } else if (c == "draw") {
+      if (w.size() > 1) {
+        sim_.frame(module(w[1]));
+      } else {
+        sim_.frame_all();
+      }
+      report_changes();
+    } else if (c == "token") {
+      need(w, 3);
+      sim_.set_token(token(w[1]), number(w[2]));
+    } else if (c == "tick") {
+      need(w, 2);
+      sim_.set_tick(number(w[1]));
+    } else if (c == "second") {
+      need(w, 2);
+      sim_.set_second(static_cast<int32_t>(number(w[1])));
+    } else if (c == "minute") {
+      need(w, 2);
+      sim_.set_minute(static_cast<int32_t>(number(w[1])));
+    } else if (c == "var") {
+      need(w, 3);
+      sim_.registry().set(w[1], static_cast<int32_t>(number(w[2])));
+    } else if (c == "click" || c == "repeat" || c == "drag" || c == "move") {
+      need(w, 3);
+      LoadedModule& m = module(w[1]);
+      const size_t r = rectangle(m, w[2]);
+      uint32_t flags = gauge::MouseClick;
+      if (c == "repeat") flags = gauge::MouseRepeat;
+      if (c == "drag") flags = gauge::MouseDrag;
+      if (c == "move") flags = gauge::MouseMove;
+      int32_t x = 0, y = 0;
+      if (w.size() >= 5) {
+        x = static_cast<int32_t>(number(w[3]));
+        y = static_cast<int32_t>(number(w[4]));
+      } else if (w[2][0] == '@') {
+        const size_t comma = w[2].find(',');
+        x = static_cast<int32_t>(number(w[2].substr(1, comma - 1))) - m.children[r]->x;
+        y = static_cast<int32_t>(number(w[2].substr(comma + 1))) - m.children[r]->y;
+      }
+      sim_.mouse(m, r, flags, x, y);
+      report_changes();
+    } else if (c == "hold") {
+      need(w, 4);
+      LoadedModule& m = module(w[1]);
+      const size_t r = rectangle(m, w[2]);
+      sim_.mouse(m, r, gauge::MouseClick);
+      report_changes();
+      for (size_t i = index_of(w[3]); i > 0; --i) {
+        steps(1, true);
+        sim_.mouse(m, r, gauge::MouseRepeat);
+        report_changes();
+      }
+    } else if (c == "swap-services") {
+      sim_.swap_services();
+    } else if (c == "kill") {
+      if (w.size() > 1) {
+        for (size_t i = 1; i < w.size(); ++i) sim_.kill(module(w[i]));
+      } else {
+        sim_.kill_all();
+      }
+      report_changes();
+    } else if (c == "say") {
+      std::string text;
+      for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+      line(text);
+    } else if (c == "watch") {
+      need(w, 2);
+      watch(w);
+    } else if (c == "expect") {
+      expect(w);
+    } else {
+      throw ScriptError("unknown command " + c);
+    }
+  }
+
+  void watch(const std::vector<std::string>& w) {
+    const std::string& kind = w[1];
+    if (kind == "var") {
+      for (size_t i = 2; i < w.size(); ++i) {
+        const std::string name = w[i];
+        add_watch(name, [this, name] { return static_cast<double>(sim_.registry().get(name)); });
+      }
+    } else if (kind == "token") {
+      for (size_t i = 2; i < w.size(); ++i) {
+        const int32_t t = token(w[i]);
+        add_watch(sim_.tokens().name(t), [this, t] { return sim_.token(t); });
+      }
+    } else if (kind == "element") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      const std::string label = w.size() > 4 ? w[4] : m.name + " element " + w[3];
+      const std::string name = m.name;
+      add_watch(label, [this, name, i] {
+        LoadedModule* lm = sim_.find(name);
+        return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
+      });
+    } else if (kind == "lamp") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      const std::string label = w.size() > 4 ? w[4] : m.name + " lamp " + w[3];
+      const std::string name = m.name;
+      add_watch(label + " shown", [this, name, i] {
+        LoadedModule* lm = sim_.find(name);
+        return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
+      });
+    } else if (kind == "keys") {
+      watch_keys_ = true;
+      key_report_ = sim_.key_events().size();
+    } else if (kind == "sounds") {
+      watch_sounds_ = true;
+      sound_report_ = sim_.sound_events().size();
+    } else {
+      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+    }
+  }
+
+  Simulator& sim_;
+  std::ostream& out_;
+  std::string where_;
+  std::vector<Watch> watches_;
+  bool watch_keys_ = false, watch_sounds_ = false;
+  size_t key_report_ = 0, sound_report_ = 0;
+  size_t key_expect_ = 0, sound_expect_ = 0;
+};
+
+ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Runner&)>& body) {
+  Runner runner(sim, out);
+  ScriptResult result;
+  try {
+    body(runner);
+  } catch (const std::exception& e) {
+    result.ok = false;
+    result.message = runner.where() + ": " + e.what();
+  }
+  return result;
+}
+
+}  // namespace
+
+ScriptResult run_script_file(Simulator& sim, const std::string& path, std::ostream& out) {
+  return run(sim, out, [&](Runner& r) { r.run_file(path); });
+}
+
+ScriptResult run_script_text(Simulator& sim, const std::string& text, const std::string& name,
+                             std::ostream& out) {
+  return run(sim, out, [&](Runner& r) { r.run_text(text, name); });
+}
+
+}  // namespace host
