@@ -136,10 +136,14 @@ struct ElementRow {
   double direction = 1.0;
   // string
   TextStyle text{};
-  // pattern data for shared handlers
+  // pattern data for shared handlers (panel_elements.h)
   Condition condition = nullptr;
+  Condition power = nullptr;
   int32_t* variable = nullptr;
+  float* number = nullptr;
+  const float* total = nullptr;
   int32_t parameter = 0;
+  double test_value = 0;
 };
 
 constexpr ElementRow static_image(uint32_t id, Point at = {}) {

@@ -8,9 +8,13 @@
 #include <cstring>
 
 #include "gauge_module.h"
+#include "panel.h"
 #include "sound_binding.h"
 
 namespace gauge {
+
+PanelState panel;
+
 namespace {
 
 const ModuleRuntime& runtime() { return generated::module_runtime; }
@@ -45,6 +49,7 @@ void first_draw() {
   int32_t* flag = runtime().first_draw;
   if (*flag != 0) return;
   *flag = 1;
+  panel = PanelState{};
   if (descriptor().power_up != nullptr) descriptor().power_up();
 }
 

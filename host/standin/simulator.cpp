@@ -606,7 +606,25 @@ void Simulator::set_sound_entry_missing(const std::string& entry, bool missing) 
 
 HMODULE Simulator::sound_module() const { return GetModuleHandleA("GaugeSound"); }
 
-std::string Simulator::sound_module_path() const { return program_dir() + "\\GaugeSound.dll"; }
+std::string Simulator::sound_module_path() const {
+  return sound_path_.empty() ? program_dir() + "\\GaugeSound.dll" : sound_path_;
+}
+
+void Simulator::reset() {
+  kill_all();
+  modules_.clear();
+  update_order_.clear();
+  registry_ = Registry();
+  tokens_ = TokenTable();
+  rounds_ = 0;
+  rounds_in_second_ = 0;
+  keys_.clear();
+  multimedia_.clear();
+  sounds_.clear();
+  faults_.clear();
+  sound_available_ = true;
+  missing_entries_.clear();
+}
 
 void Simulator::swap_services() {
   const int old = active_services_;

@@ -82,6 +82,15 @@ class Simulator {
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
+  // Back to a fresh simulator: every module killed and unloaded, variables, clocks, logs and
+  // policies at their start values. Scoped does it when it goes out of scope.
+  void reset();
+  struct Scoped {
+    explicit Scoped(Simulator& s) : sim(s) {}
+    ~Scoped() { sim.reset(); }
+    Simulator& sim;
+  };
+
   // Where modules are loaded from by name (default: the folder above the program's, dist/).
   void set_module_dir(const std::string& dir) { module_dir_ = dir; }
   const std::string& module_dir() const { return module_dir_; }
@@ -157,6 +166,7 @@ class Simulator {
   LoadedModule* module_at(const void* address);
   HMODULE sound_module() const;
   std::string sound_module_path() const;
+  void set_sound_module_path(const std::string& path) { sound_path_ = path; }
   bool sound_available() const { return sound_available_; }
   bool sound_entry_missing(const std::string& entry) const {
     return missing_entries_.count(entry) != 0;
@@ -175,6 +185,7 @@ class Simulator {
   void install_default_key_effects();
 
   std::string module_dir_;
+  std::string sound_path_;
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<std::string> update_order_;
   Registry registry_;
