@@ -16,3 +16,21 @@ function(add_wine_gtest)
   file(MAKE_DIRECTORY ${T_WORKING_DIRECTORY})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS} WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
 endfunction()
+
+# A gauge module test program: GoogleTest over the stand-in, after the modules are built.
+#
+#   add_module_test(NAME <name> SOURCES ... MODULES <module> ...)
+function(add_module_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;MODULES" ${ARGN})
+  add_wine_gtest(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS gauge_testing
+                 DEPENDS ${T_MODULES} GaugeSound)
+endfunction()
+
+# A scenario script run by gaugehost as a test (one wine start per script).
+#
+#   add_scenario_test(NAME <name> SCRIPT <file> MODULES <module> ...)
+function(add_scenario_test)
+  cmake_parse_arguments(T "" "NAME;SCRIPT" "MODULES" ${ARGN})
+  get_filename_component(script ${T_SCRIPT} ABSOLUTE)
+  add_test(NAME ${T_NAME} COMMAND gaugehost run ${script} WORKING_DIRECTORY ${DIST_HOST_DIR})
+endfunction()

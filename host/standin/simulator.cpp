@@ -153,6 +153,7 @@ int32_t GAUGE_STDCALL unregister_named_variable(const char* name) {
     sim->fault(where + ": " + why);
     return 0;
   }
+  ctx->module->unregistered.push_back(name);
   return 1;
 }
 

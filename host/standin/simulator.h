@@ -60,6 +60,7 @@ struct LoadedModule {
 
   std::vector<std::string> registered;  // as the module registered them
   std::vector<std::string> bound;       // as the module bound them
+  std::vector<std::string> unregistered;  // as the module withdrew them
   int refresh_count = -1;               // records refreshed per update (same every update)
   int sound_references = 0;             // GaugeSound loads of its own, not yet freed
   uint64_t updates = 0;
