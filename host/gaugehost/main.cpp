@@ -118,9 +118,10 @@ int check(const std::vector<std::string>& args) {
   }
   if (args.empty()) dlls = gauge_dlls(program_dir() + "\\..");
   int failed = 0;
-  std::set<std::string> names;
+  std::set<std::string> names, modules;
   for (const std::string& path : dlls) {
     const RecordCheck r = check_module(path);
+    modules.insert(r.module);
     names.insert(r.registered.begin(), r.registered.end());
     names.insert(r.bound.begin(), r.bound.end());
     if (r.problems.empty()) {
@@ -133,6 +134,19 @@ int check(const std::vector<std::string>& args) {
   }
   printf("%zu modules checked, %d failed; they register or bind %zu of the %zu panel variables\n",
          dlls.size(), failed, names.size(), pv::kPanelVariableCount);
+  // With every module of the flight deck present, every panel variable is used by one.
+  bool all_modules = true;
+  for (const pv::PanelInfo& p : pv::kPanels)
+    for (const char* m : p.modules)
+      if (m != nullptr && modules.count(m) == 0) all_modules = false;
+  if (all_modules && names.size() != pv::kPanelVariableCount) {
+    printf("FAILED: with every module present, %zu panel variables are used by none:",
+           pv::kPanelVariableCount - names.size());
+    for (const pv::PanelVariable* v : pv::kPanelVariables)
+      if (names.count(v->name) == 0) printf(" %s", v->name);
+    printf("\n");
+    ++failed;
+  }
   return failed == 0 && !dlls.empty() ? 0 : 1;
 }
 

@@ -351,6 +351,118 @@ TEST_F(StandIn, CallCheckCatchesTheWrongCallingConvention) {
       << (sim.faults().empty() ? "no fault" : sim.faults()[0]);
 }
 
+// The shared element patterns, on a fixture built from them.
+class Patterns : public StandIn {
+ protected:
+  void SetUp() override {
+    sim.load("fixture_patterns");
+    sim.start();
+    sim.step();
+  }
+  LoadedModule& m() { return sim.module("fixture_patterns"); }
+  enum Element : size_t { kHiding = 1, kDimming, kLamp, kDrum, kReader };
+};
+
+TEST_F(Patterns, LightingOverlayForms) {
+  struct Row {
+    double volts;
+    int32_t lights;
+    bool on;
+    const char* why;
+  } rows[] = {
+      {28, 1, true, "powered with the light switch at 1"},
+      {28, 2, false, "a light variable of 2 does not light"},
+      {0, 1, false, "no bus voltage"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    sim.set_token(753, r.volts);
+    sim.registry().set("fixlights", r.lights);
+    sim.step();
+    const uint32_t hiding = sim.element_flags(m(), kHiding);
+    const uint32_t dimming = sim.element_flags(m(), kDimming);
+    EXPECT_TRUE(hiding & gauge::DrawLit);
+    EXPECT_EQ((hiding & gauge::DrawHidden) == 0, r.on);
+    EXPECT_EQ((dimming & gauge::DrawLit) != 0, r.on);
+    EXPECT_EQ(dimming & gauge::DrawHidden, 0u) << "the dimming overlay is always drawn";
+    EXPECT_EQ(sim.element_value(m(), kHiding), 0.0) << "the overlay never moves";
+  }
+}
+
+TEST_F(Patterns, AnnunciatorLight) {
+  struct Row {
+    double volts;
+    int32_t condition, test, dim;
+    bool shown;
+    double picture;
+    const char* why;
+  } rows[] = {
+      {28, 1, 0, 0, true, 0, "condition holds"},
+      {28, 0, 0, 1, false, 1, "condition off"},
+      {28, 0, 1, 1, true, 1, "lamp test"},
+      {0, 0, 1, 1, false, 1, "the lamp test without power stays dark"},
+      {0, 1, 0, 0, false, 0, "condition without power"},
+      {28, 1, 0, -1, true, 0, "dim below 0 shows the first picture"},
+      {28, 1, 0, 2, true, 1, "dim 2 shows the last picture"},
+      {28, 1, 0, 300, true, 1, "dim 300 shows the last picture"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    sim.set_token(753, r.volts);
+    sim.registry().set("fixcondition", r.condition);
+    sim.registry().set("test", r.test);
+    sim.registry().set("dim", r.dim);
+    sim.step();
+    const uint32_t flags = sim.element_flags(m(), kLamp);
+    EXPECT_TRUE(flags & gauge::DrawLit) << "always drawn lit";
+    EXPECT_EQ((flags & gauge::DrawHidden) == 0, r.shown);
+    EXPECT_EQ(sim.element_value(m(), kLamp), r.picture);
+  }
+}
+
+TEST_F(Patterns, RollingDrumAndCommReader) {
+  sim.registry().set("fixtotal", 12995);  // 1299.5
+  sim.set_token(23, 0x2345);
+  sim.step();
+  sim.step();  // the update publishes what the previous frame read
+  EXPECT_FLOAT_EQ(sim.element_result(m(), kDrum, 1), 9.5f);
+  EXPECT_EQ(sim.registry().get("fixfreq"), 12345);
+  EXPECT_EQ(sim.element_text(m(), kReader), "123.45");
+  EXPECT_TRUE(sim.element_flags(m(), kReader) & gauge::DrawHidden);
+  sim.registry().set("test", 1);
+  sim.step();
+  sim.step();
+  EXPECT_EQ(sim.registry().get("fixfreq"), 88888) << "the test value is stored";
+  EXPECT_EQ(sim.element_text(m(), kReader), "123.45") << "the decoded value is printed";
+}
+
+TEST_F(Patterns, LoopingSoundIsRequestedAndStoppedOnEveryUpdate) {
+  const size_t before = sim.sound_events().size();
+  sim.registry().set("fixcondition", 1);
+  for (int i = 0; i < 3; ++i) sim.step();
+  sim.registry().set("fixcondition", 0);
+  for (int i = 0; i < 3; ++i) sim.step();
+  std::vector<SoundCall> calls;
+  for (size_t i = before; i < sim.sound_events().size(); ++i)
+    calls.push_back(sim.sound_events()[i].event.call);
+  const std::vector<SoundCall> expected = {SoundCall::Play, SoundCall::Play, SoundCall::Play,
+                                           SoundCall::Stop, SoundCall::Stop, SoundCall::Stop};
+  EXPECT_EQ(calls, expected);
+  EXPECT_FALSE(sim.sound_playing(m(), "fixture"));
+}
+
+TEST_F(StandIn, MultimediaClickIsObserved) {
+  LoadedModule& m = sim.load("fixture_multimedia");
+  sim.start();
+  sim.step();
+  sim.mouse(m, 0, gauge::MouseClick);
+  ASSERT_EQ(sim.multimedia_sounds().size(), 1u);
+  EXPECT_EQ(sim.multimedia_sounds()[0].file, "sound\\kaltimoclick.wav");
+  EXPECT_EQ(sim.multimedia_sounds()[0].flags, 0x20001u);
+  EXPECT_TRUE(sim.multimedia_sounds()[0].null_module);
+  EXPECT_TRUE(sim.faults().empty());
+}
+
 TEST(RecordCheck, AcceptsAGoodModuleAndRejectsABrokenOne) {
   // The fixtures' names are not panel variables; nothing else may be wrong.
   const RecordCheck good = check_module(kFixtures + "\\qa_vran_fixture.dll");
