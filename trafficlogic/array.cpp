@@ -14,17 +14,23 @@ constexpr HmdRow kHmdRows[] = {{1215, 14}, {2126, 17}, {3342, 18}, {4861, 24}, {
 
 constexpr float kNoLimitFpm = 9999;
 
-// Rate limit of a strength rank in fpm, climb sense; the descend sense mirrors it.
-// Ranks: 1 VSL 2000, 2 VSL 1000, 3 VSL 500, 4 VSL 0, 8 corrective (1500 fpm).
-bool limit_fpm(int rank, float& fpm) {
-  switch (rank) {
-    case 1: fpm = -2000; return true;
-    case 2: fpm = -1000; return true;
-    case 3: fpm = -500; return true;
-    case 4: fpm = 0; return true;
-    case 8: fpm = 1500; return true;
-    default: return false;
-  }
+// Vertical speed limits of the strength ranks, climb sense (the descend sense mirrors them).
+struct RankLimit {
+  int rank;
+  float climb_fpm;  // lowest vertical speed allowed
+};
+constexpr RankLimit kRankLimits[] = {
+    {1, -2000},  // VSL 2000
+    {2, -1000},  // VSL 1000
+    {3, -500},   // VSL 500
+    {4, 0},      // VSL 0
+    {8, 1500},   // corrective
+};
+
+float climb_limit_fpm(int rank) {
+  for (const RankLimit& row : kRankLimits)
+    if (row.rank == rank) return row.climb_fpm;
+  return kNoLimitFpm;
 }
 
 }  // namespace
@@ -42,13 +48,11 @@ int ra_code_for_word(RaWord word) {
 }
 
 float climb_rate_limit(int rank) {
-  float fpm = 0;
-  return limit_fpm(rank, fpm) ? fpm / 60.0f : kNoLimitFpm / 60.0f;
+  return climb_limit_fpm(rank) / 60.0f;
 }
 
 float descend_rate_limit(int rank) {
-  float fpm = 0;
-  return limit_fpm(rank, fpm) ? -fpm / 60.0f : -kNoLimitFpm / 60.0f;
+  return -climb_limit_fpm(rank) / 60.0f;
 }
 
 }  // namespace tcas

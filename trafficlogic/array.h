@@ -9,8 +9,6 @@
 
 namespace tcas {
 
-inline constexpr char kArraySource[] = "array";
-
 // Every subscript of a bounded array passes through here.
 template <int I1, int I2>
 inline void check_subscript(int i) {
@@ -89,12 +87,12 @@ inline constexpr float kMtMarginB[] = {65, 65, 100, 100, 150, 150};             
 inline constexpr float kDmod[] = {1215.2231f, 2126.6404f, 3341.8635f, 4860.8926f, 6683.7271f};
 // ft2/s: 0.002, 0.00278, 0.00278, 0.00278, 0.004 NM2/s.
 inline constexpr float kRrdLimit[] = {73838.359f, 102635.32f, 102635.32f, 102635.32f, 147676.72f};
-inline constexpr float kTau[] = {15, 20, 25, 30, 35};      // s, shared by the four tau tables
-inline constexpr float kZprojCap[] = {35, 40, 40, 45, 48};  // s
-inline constexpr float kTauCap[] = {25, 30, 30, 35, 40};    // s
-inline constexpr float kVtau[] = {15, 18, 20, 22, 25};      // s
+inline constexpr float kTau[] = {15, 20, 25, 30, 35};        // s, shared by the four tau tables
+inline constexpr float kZprojCap[] = {35, 40, 40, 45, 48};   // s
+inline constexpr float kTauCap[] = {25, 30, 30, 35, 40};     // s
+inline constexpr float kVtau[] = {15, 18, 20, 22, 25};       // s
 inline constexpr int kHmdCountLimit[] = {9999, 4, 4, 4, 4};  // cycles; 9999: never at level 3
-inline constexpr float kIncTau[] = {13, 18, 20, 24, 26};    // s
+inline constexpr float kIncTau[] = {13, 18, 20, 24, 26};     // s
 
 // By sensitivity level 2..7 (traffic advisories).
 // ft: 0.30, 0.33, 0.48, 0.75, 1.00, 1.30 NM.
@@ -107,15 +105,15 @@ inline constexpr float kTauTa[] = {20, 25, 30, 40, 45, 48};   // s
 inline constexpr float kVtauTa[] = {20, 25, 30, 40, 45, 48};  // s
 
 // By tracker firmness.
-inline constexpr float kAbAlpha[] = {0.6f, 0.5f, 0.4f};             // 0..2
-inline constexpr float kAbBeta[] = {0.257f, 0.167f, 0.1f};          // 0..2
-inline constexpr float kRateBand[] = {15, 10, 7, 5};                // 0..3, ft/s
-inline constexpr float kRateBandAccel[] = {11, 9, 7, 5};            // 0..3, ft/s
+inline constexpr float kAbAlpha[] = {0.6f, 0.5f, 0.4f};     // 0..2
+inline constexpr float kAbBeta[] = {0.257f, 0.167f, 0.1f};  // 0..2
+inline constexpr float kRateBand[] = {15, 10, 7, 5};        // 0..3, ft/s
+inline constexpr float kRateBandAccel[] = {11, 9, 7, 5};    // 0..3, ft/s
 inline constexpr float kRt2Alpha[] = {1, 1, 0.83f, 0.7f, 0.6f, 0.46f, 0.4f, 0.4f, 0.4f};  // 0..8
 inline constexpr float kRt2Beta[] = {0, 1, 0.5f, 0.3f, 0.2f, 0.11f, 0.1f, 0.1f, 0.1f};    // 0..8
 inline constexpr float kRt2Gamma[] = {0, 0, 0.16f, 0.07f, 0.035f, 0.013f, 0.01f, 0.01f, 0.01f};
-inline constexpr float kRtAlpha[] = {1, 1, 0.83f, 0.7f, 0.6f, 0.46f, 0.4f, 0.4f, 0.4f};   // 0..8
-inline constexpr float kRtBeta[] = {0, 1, 0.5f, 0.3f, 0.2f, 0.11f, 0.1f, 0.1f, 0.1f};     // 0..8
+inline constexpr float kRtAlpha[] = {1, 1, 0.83f, 0.7f, 0.6f, 0.46f, 0.4f, 0.4f, 0.4f};  // 0..8
+inline constexpr float kRtBeta[] = {0, 1, 0.5f, 0.3f, 0.2f, 0.11f, 0.1f, 0.1f, 0.1f};    // 0..8
 inline constexpr float kRtGamma[] = {0, 0, 0.16f, 0.07f, 0.035f, 0.013f, 0.01f, 0.01f, 0.01f};
 inline constexpr float kRbAlpha[] = {1, 1, 0.83f, 0.7f, 0.6f, 0.46f, 0.39f, 0.31f, 0.278f};
 inline constexpr float kRbBeta[] = {0, 1, 0.5f, 0.3f, 0.2f, 0.11f, 0.07f, 0.05f, 0.0453f};

@@ -20,8 +20,12 @@ constexpr int kValueBytes = 256;
 // and the filter diverges; at 2 beta divides by zero; at 0 the filter never moves.
 constexpr double kAlphaLimit = 1.1715728752538099;  // 4 - 2 sqrt(2)
 
-bool any_finite(float) { return true; }
-bool stable_gain(float alpha) { return alpha > 0 && alpha < kAlphaLimit; }
+bool any_finite(float) {
+  return true;
+}
+bool stable_gain(float alpha) {
+  return alpha > 0 && alpha < kAlphaLimit;
+}
 
 enum class KeyKind {
   Real,   // string value, leading numeric part; non-finite values are unusable
@@ -48,8 +52,7 @@ constexpr ConfigKey kConfigKeys[] = {
      nullptr},
     {"Smoothing", "MaxCoast", KeyKind::Count, nullptr, &TcasConfig::MaxCoast, nullptr, nullptr},
     {"Smoothing", "Alpha", KeyKind::Real, &TcasConfig::Alpha, nullptr, nullptr, stable_gain},
-    {"Logging", "Enabled", KeyKind::Flag, nullptr, nullptr, &TcasConfig::logging_enabled,
-     nullptr},
+    {"Logging", "Enabled", KeyKind::Flag, nullptr, nullptr, &TcasConfig::logging_enabled, nullptr},
 };
 
 bool is_space(char c) {

@@ -32,12 +32,17 @@ inline constexpr char kAssertLogName[] = "trafficlogicassert.log";
 
 namespace tcas {
 
-inline constexpr char kGlobalSource[] = "global";
+// The source names that assert log lines carry, one per source of the logic.
+inline constexpr char kGlobalSource[] = "global";          // containers and pools
+inline constexpr char kArraySource[] = "array";            // bounded subscripts
+inline constexpr char kOutputSource[] = "output";          // intruder displays
+inline constexpr char kResolutionSource[] = "resolution";  // threat file entries of resolution
+inline constexpr char kTrackingSource[] = "tracking";      // intruder tracks
 
 // Capacities.
-inline constexpr int kMaxTracks = 200;    // live intruder tracks
-inline constexpr int MAX_THREATS = 20;    // threat file entries, and posts of one cycle
-inline constexpr int kPoolNodes = 201;    // per node pool: one per track plus the own source
+inline constexpr int kMaxTracks = 200;          // live intruder tracks
+inline constexpr int MAX_THREATS = 20;          // threat file entries, and posts of one cycle
+inline constexpr int kPoolNodes = 201;          // per node pool: one per track plus the own source
 inline constexpr int p_min_pts_for_switch = 3;  // points collected before a tracker switch
 
 // 16-bit resolution advisory word (bits in array.h).
@@ -60,7 +65,7 @@ struct SwitchPoint {
 struct SwitchPointList {
   SwitchPointList* free_next;  // link of the pool's free list while the list is free
   SwitchPoint points[p_min_pts_for_switch];
-  int _n;                       // points in use
+  int _n;  // points in use
   NodePool<SwitchPointList>* pool;
 
   void add(float altitude, float time);
@@ -146,41 +151,41 @@ struct ItfEntry {
   // Report copy.
   bool suppress;
   bool Other_Alt_Reporting;
-  int equipage;               // 1: carries a coordinating system
-  int sl;                     // sensitivity level used for this intruder
+  int equipage;  // 1: carries a coordinating system
+  int sl;        // sensitivity level used for this intruder
   int min_sl;
   // Vertical geometry.
-  float abs_rz;               // ft, |rz|
-  float abs_rz_rate;          // ft/s, rzd with the sign of rz
-  int Display_Arrow;          // +1, -1, 0
-  float bearing;              // rad
-  float prev_rz;              // ft, rz of the previous multi-threat reversal test
+  float abs_rz;       // ft, |rz|
+  float abs_rz_rate;  // ft/s, rzd with the sign of rz
+  int Display_Arrow;  // +1, -1, 0
+  float bearing;      // rad
+  float prev_rz;      // ft, rz of the previous multi-threat reversal test
   // Geometry.
-  float r;                    // ft, slant range
-  float rd;                   // ft/s
-  float rz;                   // ft, own minus intruder altitude
-  float rzd;                  // ft/s
-  int report_history;         // range validity of the last three reports, bit 0 newest
+  float r;             // ft, slant range
+  float rd;            // ft/s
+  float rz;            // ft, own minus intruder altitude
+  float rzd;           // ft/s
+  int report_history;  // range validity of the last three reports, bit 0 newest
   // Intruder altitude.
-  float zdint;                // ft/s, tracked rate
-  float zint;                 // ft, tracked altitude
-  float zrint;                // ft, last reported altitude
+  float zdint;  // ft/s, tracked rate
+  float zint;   // ft, tracked altitude
+  float zrint;  // ft, last reported altitude
   // Flags.
   bool bearing_valid;
   bool range_valid;
-  bool alt_lost;              // altitude lost during an RA
-  bool coc_pending;           // clear of conflict to announce
-  bool dropped;               // stale while its threat entry held an RaCode
+  bool alt_lost;     // altitude lost during an RA
+  bool coc_pending;  // clear of conflict to announce
+  bool dropped;      // stale while its threat entry held an RaCode
   // Threat state.
-  int threat_state;           // 3 threat this cycle, 1 held, 0 none
+  int threat_state;  // 3 threat this cycle, 1 held, 0 none
   int divergence_cycles;
   float rejected_separation;  // ft
   float modified_tau;         // s
   int Tau_Rising;
-  float vertical_tau;         // s
-  float true_tau;             // s
-  float prev_true_tau;        // s
-  float projected_rz;         // ft
+  float vertical_tau;   // s
+  float true_tau;       // s
+  float prev_true_tau;  // s
+  float projected_rz;   // ft
   bool increase_deferral;
   bool conflict_deferral;
   bool Cap_Tau;
@@ -192,54 +197,54 @@ struct ItfEntry {
   bool reversal_pending;
   bool Reversal_Inhibit;
   bool Reversal;
-  int increase_hits;          // 0..7
+  int increase_hits;  // 0..7
   RaWord last_ra_word;
-  int mt_hits;                // 0..7
-  int reversal_hits;          // 0..7
-  int forced_sense;           // +1, -1, 0
+  int mt_hits;        // 0..7
+  int reversal_hits;  // 0..7
+  int forced_sense;   // +1, -1, 0
   int alt_firmness;
   int Level_Wait;
-  float rate_inner;           // ft/s
-  float rate_outer;           // ft/s
+  float rate_inner;  // ft/s
+  float rate_outer;  // ft/s
   // Range trackers.
   float cov_pp;
   float cov_pv;
   float cov_vp;
   float cov_vv;
-  float range_time;           // s since the last valid range
-  int RT_Firmness;            // 0..8
-  int RB_Track_Firmness;      // -1..8
-  float hmd;                  // ft, -1 when none
-  float hmd_hold;             // ft
-  float bearing_hmd;          // ft
+  float range_time;       // s since the last valid range
+  int RT_Firmness;        // 0..8
+  int RB_Track_Firmness;  // -1..8
+  float hmd;              // ft, -1 when none
+  float hmd_hold;         // ft
+  float bearing_hmd;      // ft
   int Maneuver_Detection;
   int HMD_Test_Counter;
   int RB_Consistency;
-  float rdd;                  // ft/s2
+  float rdd;  // ft/s2
   float rdd_trend;
   float rdd2;
   float rd2;
   float r2;
-  float bearing_sign;         // +1 or -1
-  float range_variance;       // ft2
-  float vel_x;                // ft/s
-  float pos_x;                // ft
+  float bearing_sign;    // +1 or -1
+  float range_variance;  // ft2
+  float vel_x;           // ft/s
+  float pos_x;           // ft
   float vel_y;
   float pos_y;
   bool Range_Trackers;
   bool Range_Bearing_Tracker;
   // Traffic classification.
-  int Intruder_Status;        // 0..4
+  int Intruder_Status;  // 0..4
   float Traffic_Score;
-  float ta_hold;              // cycles left of a traffic advisory hold
+  float ta_hold;  // cycles left of a traffic advisory hold
   // Times (s, cycle time base).
   float dt;
   float report_time;
   float last_ra_change;
-  float update_time;          // cycle of the last report
+  float update_time;  // cycle of the last report
   // Output: the caller's display record until the next run fills it.
   TCAS_intruder_display* display;
-  bool pending;               // set until the second report
+  bool pending;  // set until the second report
 
   // Takes this entry's post out of the working list (the entry goes away mid-cycle).
   void take_post_out(WorkingList& posts);
@@ -250,11 +255,11 @@ struct TfEntry {
   TfEntry* next;
   TfEntry* prev;
   int address;
-  ItfEntry* itf;               // its track, or none
+  ItfEntry* itf;  // its track, or none
   RaWord ra_word;
-  int ra_code;                 // RaCode, 0 none
-  int Other_VRC;               // intent from a coordinating intruder, always 0 ("No_Intent")
-  int second_intent;           // second intent word, always 0
+  int ra_code;                    // RaCode, 0 none
+  int Other_VRC;                  // intent from a coordinating intruder, always 0 ("No_Intent")
+  int second_intent;              // second intent word, always 0
   float level_off_intruder_rate;  // ft/s
   float level_off_own_rate;       // ft/s
   float level_off_end;            // s
@@ -346,7 +351,8 @@ class EntryFile {
 
  protected:
   EntryFile() {
-    for (int i = 0; i < kCapacity; ++i) entries_[i].next = i + 1 < kCapacity ? &entries_[i + 1] : nullptr;
+    for (int i = 0; i < kCapacity; ++i)
+      entries_[i].next = i + 1 < kCapacity ? &entries_[i + 1] : nullptr;
     free_head_ = &entries_[0];
     used_ = 0;
     head_.next = head_.prev = &head_;

@@ -253,7 +253,8 @@ std::optional<SurveillanceReport> TcasLogic::screen_report(const TCAS_intruder_i
   return report;
 }
 
-void TcasLogic::screen_geodetic_report(const TCAS_LLA_intruder_input&, TCAS_intruder_display* disp) {
+void TcasLogic::screen_geodetic_report(const TCAS_LLA_intruder_input&,
+                                       TCAS_intruder_display* disp) {
   if (!(surveillance_enabled && tcas_operational)) return;
   if (disp != nullptr) disp->filled = 0;
   // Positions are not yet converted to range and bearing: the report goes no further.

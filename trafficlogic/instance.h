@@ -29,14 +29,14 @@ inline constexpr float kNoGroundFt = -100000.0f;
 
 // The own input of the cycle as the logic holds it (flags as bool).
 struct OwnInputCopy {
-  float alt;                    // ft, fine altitude; keeps the last usable value
-  float radio_alt;              // ft; keeps the last finite value
+  float alt;        // ft, fine altitude; keeps the last usable value
+  float radio_alt;  // ft; keeps the last finite value
   bool radio_alt_valid;
-  float ground_elev;            // ft; keeps the last finite value
+  float ground_elev;  // ft; keeps the last finite value
   bool ground_elev_valid;
   bool alerter_valid;
-  float alerter_selected_alt;   // ft: the input's hundredths of a foot x 0.01
-  float alerter_limit_alt;      // ft
+  float alerter_selected_alt;  // ft: the input's hundredths of a foot x 0.01
+  float alerter_limit_alt;     // ft
   int mode_selector;
   bool operational;
   bool display_permitted;
@@ -45,10 +45,10 @@ struct OwnInputCopy {
   bool fine_alt_source;
   int own_address;
   int counter_reset;
-  int alt_100ft;                // alt rounded to a multiple of 100 ft
-  bool alt_usable;              // this cycle brought a usable own altitude
-  float fine_alt_time;          // s, report time of the fine altitude
-  float alt_100ft_time;         // s, report time of the 100-ft altitude
+  int alt_100ft;         // alt rounded to a multiple of 100 ft
+  bool alt_usable;       // this cycle brought a usable own altitude
+  float fine_alt_time;   // s, report time of the fine altitude
+  float alt_100ft_time;  // s, report time of the 100-ft altitude
 };
 
 // One intruder report as surveillance takes it, from either intruder export.
@@ -59,14 +59,14 @@ struct SurveillanceReport {
   int min_sl;
   bool suppress;
   int aircraft_number;
-  float bearing;        // rad, relative to own heading; 0 when not finite
+  float bearing;  // rad, relative to own heading; 0 when not finite
   bool bearing_valid;
   bool range_valid;
   bool quantum_25ft;
-  float range;          // ft, slant; 0 when not finite
-  float time;           // s, always the cycle time
+  float range;  // ft, slant; 0 when not finite
+  float time;   // s, always the cycle time
   bool alt_valid;
-  int altitude;         // ft, rounded half away from zero to the quantum; 0 when unusable
+  int altitude;  // ft, rounded half away from zero to the quantum; 0 when unusable
 };
 
 // Everything an instance forgets at TCAS_reset: zero, then the start values.
@@ -74,63 +74,63 @@ struct TcasState {
   OwnInputCopy own{};
 
   // Own aircraft.
-  float now{};                       // s, time of the current cycle
+  float now{};  // s, time of the current cycle
   bool tcas_operational{};
   int own_address{};
-  bool first_own_report{};           // the next own update initialises the own tracker
-  bool Own_Tracker{};                // set: "Fine_Tracker"; clear: "100ft_Tracker"
+  bool first_own_report{};                   // the next own update initialises the own tracker
+  bool Own_Tracker{};                        // set: "Fine_Tracker"; clear: "100ft_Tracker"
   VerticalTrackerNode* own_altitude_node{};  // own 100-ft tracker, or none
   FineAltitudeTracker* fine_tracker{};       // &fine_tracker_record once initialised, or none
   FineAltitudeTracker fine_tracker_record{};
-  SwitchPointList* own_switch_list{};        // points of a pending tracker switch, or none
-  int Switch_Own_Tracker{};          // 0 "No_Switch", 1 "One_Report", 2 "Two_Reports"
-  float Own_Tracked_Alt{};           // ft
-  float Own_Tracked_Alt_Rate{};      // ft/s
-  float own_100ft_report_time{};     // s, the 100-ft report time the own tracking keeps
-  bool Own_Air_Status{};             // set: on the ground ("Gnd"); clear: airborne ("Air")
+  SwitchPointList* own_switch_list{};  // points of a pending tracker switch, or none
+  int Switch_Own_Tracker{};            // 0 "No_Switch", 1 "One_Report", 2 "Two_Reports"
+  float Own_Tracked_Alt{};             // ft
+  float Own_Tracked_Alt_Rate{};        // ft/s
+  float own_100ft_report_time{};       // s, the 100-ft report time the own tracking keeps
+  bool Own_Air_Status{};               // set: on the ground ("Gnd"); clear: airborne ("Air")
   int radio_invalid_cycles{};
-  float last_valid_radio_alt{};      // ft
-  float ground_level{};              // ft, or -100000
-  bool Altitude_Alerter{};           // set: "Available"
-  float selected_alt{};              // ft
-  float selection_time{};            // s
-  float alerter_limit{};             // ft
+  float last_valid_radio_alt{};  // ft
+  float ground_level{};          // ft, or -100000
+  bool Altitude_Alerter{};       // set: "Available"
+  float selected_alt{};          // ft
+  float selection_time{};        // s
+  float alerter_limit{};         // ft
   int inhibit_warmup{};
   bool Climb_Inhibit{};
   bool Descend_Inhibit{};
   bool Increase_Descend_Inhibit{};
   bool Traffic_Display_Permitted{};
-  int Effective_SL{};                // 1..7
-  int Alt_Layer{};                   // 1..6
-  float alim{};                      // ft
-  float alim_forced_sense{};         // ft
-  float zthr{};                      // ft
-  float zthr_ta{};                   // ft
+  int Effective_SL{};         // 1..7
+  int Alt_Layer{};            // 1..6
+  float alim{};               // ft
+  float alim_forced_sense{};  // ft
+  float zthr{};               // ft
+  float zthr_ta{};            // ft
   bool surveillance_enabled{};
   bool ta_mode{};
-  bool RA_MODE{};                    // set: "Enabled"; clear: "Inhibited"
-  float ra_mode_start{};             // s
+  bool RA_MODE{};         // set: "Enabled"; clear: "Inhibited"
+  float ra_mode_start{};  // s
 
   // Threats.
   bool multi_threat{};
   int threat_count{};
-  std::uint16_t ra_code_mask{};      // bit 1 << RaCode for every code a threat holds
-  float last_new_ra_time{};          // s
+  std::uint16_t ra_code_mask{};  // bit 1 << RaCode for every code a threat holds
+  float last_new_ra_time{};      // s
   int mt_processed{};
   bool mt_reversal{};
   bool mt_changed{};
 
   // Composite advisory.
-  int climb_strength{};              // strength rank 0, 1..4, 8
+  int climb_strength{};  // strength rank 0, 1..4, 8
   int prev_climb_strength{};
   int descend_strength{};
   int prev_descend_strength{};
   bool Corrective_Climb{};
   bool Corrective_Descend{};
-  float target_rate{};               // ft/s
-  float corrective_start_time{};     // s
-  float corrective_start_alt{};      // ft
-  float corrective_start_rate{};     // ft/s
+  float target_rate{};            // ft/s
+  float corrective_start_time{};  // s
+  float corrective_start_alt{};   // ft
+  float corrective_start_rate{};  // ft/s
   bool any_new_ra{};
   bool corrective_set{};
   bool increase_active{};
@@ -141,11 +141,11 @@ struct TcasState {
   bool composite_maintain{};
   bool clear_of_conflict{};
   bool advisory_changed{};
-  int Combined_Control{};            // 1..5
-  int Vertical_Control{};            // 1..5
+  int Combined_Control{};  // 1..5
+  int Vertical_Control{};  // 1..5
   bool ra_crossing{};
   bool broadcasting{};
-  int Broadcast_Cycle{};             // 1..8
+  int Broadcast_Cycle{};  // 1..8
 
   // Traffic advisories.
   int ta_count{};
@@ -153,16 +153,16 @@ struct TcasState {
   bool new_ta{};
 
   // Output.
-  int traffic_repeat{};              // cycles without an RA since the last RA or TRAFFIC aural
+  int traffic_repeat{};  // cycles without an RA since the last RA or TRAFFIC aural
   TCAS_advisory last_advisory{};
 
   // Geodetic own state of the last geodetic own update.
-  float own_lat{};                   // rad
-  float own_lon{};                   // rad
-  float own_heading{};               // rad
-  float own_geo_alt{};               // ft
+  float own_lat{};      // rad
+  float own_lon{};      // rad
+  float own_heading{};  // rad
+  float own_geo_alt{};  // ft
 
-  float ground_elev_estimate{};      // ft, for the intruder pre-filters
+  float ground_elev_estimate{};  // ft, for the intruder pre-filters
 };
 
 // Own altitude rounded to a multiple of 100 ft. The product with the single-precision
@@ -192,14 +192,14 @@ struct TcasLogic : tcas::TcasState {
   tcas::WorkingList working_list;
 
   // Kept by TCAS_reset.
-  float input_time{};                // s, the cycle time of the last own update
-  bool descend_inhibit_sl2{};        // flag bit 1
-  bool config_present{};             // made with flag bit 0
-  tcas::TcasConfig config;           // the file's values, or the defaults without one
+  float input_time{};          // s, the cycle time of the last own update
+  bool descend_inhibit_sl2{};  // flag bit 1
+  bool config_present{};       // made with flag bit 0
+  tcas::TcasConfig config;     // the file's values, or the defaults without one
   tcas::SmoothingUnit* smoothing_unit{};
   std::FILE* log_file{};
   int instance_number{};
-  std::FILE* report_target{};        // the state report's stream; standard output or a file
+  std::FILE* report_target{};  // the state report's stream; standard output or a file
 
   // Life cycle (instance.cpp).
   static TcasLogic* create(int flags);  // none when the instance cannot be allocated

@@ -35,7 +35,9 @@ TCAS_advisory reset_advisory() {
 namespace {
 
 // The millisecond stamp of a log line, as a signed 32-bit count.
-int tick_ms() { return static_cast<int>(GetTickCount()); }
+int tick_ms() {
+  return static_cast<int>(GetTickCount());
+}
 
 // Two-word report values: the first when the member is set.
 const char* word(bool set, const char* when_set, const char* when_clear) {

@@ -2,11 +2,11 @@
 // advisory record, the per-instance log lines and the state report.
 #pragma once
 
+#include "global.h"
 #include "trafficlogic/tcas.h"
 
 namespace tcas {
 
-inline constexpr char kOutputSource[] = "output";
 inline constexpr int kAdvisoryCodes = 16;
 
 // Aural text of each advisory code; the advisory record points into this table.

@@ -10,7 +10,8 @@ SmoothingGains smoothing_gains(float alpha) {
 SmoothingUnit::SmoothingUnit(float max_coast_s, SmoothingGains horizontal_gains,
                              SmoothingGains vertical_gains)
     : MaxCoast(max_coast_s), horizontal(horizontal_gains), vertical(vertical_gains) {
-  for (int i = 0; i < kTracks; ++i) tracks[i].free_next = i + 1 < kTracks ? &tracks[i + 1] : nullptr;
+  for (int i = 0; i < kTracks; ++i)
+    tracks[i].free_next = i + 1 < kTracks ? &tracks[i + 1] : nullptr;
   free_head = &tracks[0];
 }
 

@@ -9,20 +9,20 @@ namespace tcas {
 struct SmoothingTrack {
   SmoothingTrack* free_next;
   int address;
-  int stamp;                  // run counter at the last update
-  float T;                    // s since the last new position (coast time)
-  float altitude;             // ft
-  float altitude_rate;        // ft/s
-  float altitude_accel;       // ft/s2
-  float last_raw_altitude;    // ft
-  float latitude;             // degrees
-  float latitude_rate;        // degrees/s
-  float latitude_accel;       // degrees/s2
-  float last_raw_latitude;    // degrees
-  float longitude;            // degrees
-  float longitude_rate;       // degrees/s
-  float longitude_accel;      // degrees/s2
-  float last_raw_longitude;   // degrees
+  int stamp;                 // run counter at the last update
+  float T;                   // s since the last new position (coast time)
+  float altitude;            // ft
+  float altitude_rate;       // ft/s
+  float altitude_accel;      // ft/s2
+  float last_raw_altitude;   // ft
+  float latitude;            // degrees
+  float latitude_rate;       // degrees/s
+  float latitude_accel;      // degrees/s2
+  float last_raw_latitude;   // degrees
+  float longitude;           // degrees
+  float longitude_rate;      // degrees/s
+  float longitude_accel;     // degrees/s2
+  float last_raw_longitude;  // degrees
 };
 
 struct SmoothingGains {
@@ -44,12 +44,12 @@ struct SmoothingUnit {
   // Every track back to the pool; the run counter goes on.
   void clear();
 
-  int run_counter = 0;             // advanced by each purge
-  int count = 0;                   // tracks in use
+  int run_counter = 0;                // advanced by each purge
+  int count = 0;                      // tracks in use
   SmoothingTrack* sorted[kTracks]{};  // tracks in use by ascending address
-  float MaxCoast;                  // s
-  SmoothingGains horizontal;       // latitude and longitude
-  SmoothingGains vertical;         // altitude
+  float MaxCoast;                     // s
+  SmoothingGains horizontal;          // latitude and longitude
+  SmoothingGains vertical;            // altitude
   SmoothingTrack tracks[kTracks]{};
   SmoothingTrack* free_head = nullptr;
   int used = 0;

@@ -1,7 +1,6 @@
 // The fifteen exports: each checks its arguments and forwards to the instance.
-#include "trafficlogic/tcas.h"
-
 #include "instance.h"
+#include "trafficlogic/tcas.h"
 
 namespace {
 
@@ -38,9 +37,13 @@ void store_intruder_defaults(IntruderRecord& in) {
 
 extern "C" {
 
-TcasLogic* TCAS_CALL TCAS_new(int32_t flags) { return TcasLogic::create(flags); }
+TcasLogic* TCAS_CALL TCAS_new(int32_t flags) {
+  return TcasLogic::create(flags);
+}
 
-void TCAS_CALL TCAS_delete(TcasLogic* h) { TcasLogic::destroy(h); }
+void TCAS_CALL TCAS_delete(TcasLogic* h) {
+  TcasLogic::destroy(h);
+}
 
 void TCAS_CALL TCAS_reset(TcasLogic* h, TCAS_advisory* adv, TCAS_display_state* disp) {
   if (h != nullptr) h->reset(adv, disp);

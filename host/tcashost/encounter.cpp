@@ -98,8 +98,7 @@ const RecordSpec kRecords[] = {
     {"own", RecordKind::Own, kOwnFields, {}},
     {"lla_own", RecordKind::GeodeticOwn, kGeodeticOwnFields, kGeodeticOwnExtra},
     {"intruder", RecordKind::Intruder, kIntruderFields, kIntruderExtra},
-    {"lla_intruder", RecordKind::GeodeticIntruder, kGeodeticIntruderFields,
-     kGeodeticIntruderExtra},
+    {"lla_intruder", RecordKind::GeodeticIntruder, kGeodeticIntruderFields, kGeodeticIntruderExtra},
 };
 
 const RecordSpec& spec_of(RecordKind kind) {
@@ -149,7 +148,8 @@ void apply_fields(const Report& report, Record& record) {
         break;
       }
       case FieldType::Integer: {
-        auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<long long>(field.value)));
+        auto v = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<long long>(field.value)));
         std::memcpy(bytes + f->offset, &v, sizeof v);
         break;
       }
@@ -256,9 +256,15 @@ bool parse_encounter(const std::string& text, Encounter& encounter, std::string&
   return true;
 }
 
-void apply(const Report& report, TCAS_own_input& own) { apply_fields(report, own); }
-void apply(const Report& report, TCAS_LLA_own_input& own) { apply_fields(report, own); }
-void apply(const Report& report, TCAS_intruder_input& intruder) { apply_fields(report, intruder); }
+void apply(const Report& report, TCAS_own_input& own) {
+  apply_fields(report, own);
+}
+void apply(const Report& report, TCAS_LLA_own_input& own) {
+  apply_fields(report, own);
+}
+void apply(const Report& report, TCAS_intruder_input& intruder) {
+  apply_fields(report, intruder);
+}
 void apply(const Report& report, TCAS_LLA_intruder_input& intruder) {
   apply_fields(report, intruder);
 }

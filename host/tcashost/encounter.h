@@ -26,8 +26,8 @@ struct Report {
 };
 
 struct Cycle {
-  double t = 0;          // host time of the cycle, s (the state report's T)
-  bool reset = false;    // TCAS_reset before the cycle
+  double t = 0;                   // host time of the cycle, s (the state report's T)
+  bool reset = false;             // TCAS_reset before the cycle
   std::vector<Report> own;        // at most one
   std::vector<Report> intruders;  // in file order
   int line = 0;

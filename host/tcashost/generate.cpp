@@ -55,7 +55,8 @@ std::string generate_encounter(const StraightLine& line) {
   append(text, "# Straight-line encounter written by tcashost generate\n");
   append(text, "# own: %.0f ft at %+.0f fpm, ground %.0f ft\n", line.own_alt_ft, line.own_rate_fpm,
          line.ground_ft);
-  append(text, "# intruder: %.2f NM at %.1f deg, closing %.0f kt, miss %.2f NM, %+.0f ft, %+.0f fpm\n",
+  append(text,
+         "# intruder: %.2f NM at %.1f deg, closing %.0f kt, miss %.2f NM, %+.0f ft, %+.0f fpm\n",
          line.range_nm, line.bearing_deg, line.closure_kt, line.miss_nm, line.alt_diff_ft,
          line.intruder_rate_fpm);
   append(text, "tcas flags=%d\n", line.flags);
@@ -64,8 +65,8 @@ std::string generate_encounter(const StraightLine& line) {
     append(text, "cycle t=%d\n", k);
     append(text, "own alt=%.1f radio_alt=%.1f radio_alt_valid=%d", s.own_alt_ft, s.radio_alt_ft,
            s.radio_valid ? 1 : 0);
-    if (line.selected_alt_ft)
-      append(text, " alerter_valid=1 alerter_selected_alt=%.0f", *line.selected_alt_ft);
+    if (!std::isnan(line.selected_alt_ft))
+      append(text, " alerter_valid=1 alerter_selected_alt=%.0f", line.selected_alt_ft);
     append(text, "\n");
     append(text, "intruder address=0x%06X aircraft_number=%d range=%.1f bearing=%.3f alt=%.1f\n",
            static_cast<unsigned>(line.address), line.aircraft_number, s.slant_ft, s.bearing_deg,

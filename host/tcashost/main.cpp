@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +230,31 @@ bool number_arg(const char* text, double& value) {
   return end != text && *end == '\0' && std::isfinite(value);
 }
 
+// The generator's numeric options: a real or an integer field, and the values accepted.
+struct GeneratorOption {
+  const char* name;
+  double StraightLine::*real;
+  int StraightLine::*integer;
+  double min, max;
+};
+constexpr double kAny = 1e12;
+const GeneratorOption kGeneratorOptions[] = {
+    {"--cycles", nullptr, &StraightLine::cycles, 1, 100000},
+    {"--flags", nullptr, &StraightLine::flags, INT32_MIN, INT32_MAX},
+    {"--own-alt", &StraightLine::own_alt_ft, nullptr, -kAny, kAny},
+    {"--own-rate", &StraightLine::own_rate_fpm, nullptr, -kAny, kAny},
+    {"--ground", &StraightLine::ground_ft, nullptr, -kAny, kAny},
+    {"--selected-alt", &StraightLine::selected_alt_ft, nullptr, -kAny, kAny},
+    {"--range", &StraightLine::range_nm, nullptr, 0, kAny},
+    {"--bearing", &StraightLine::bearing_deg, nullptr, -kAny, kAny},
+    {"--closure", &StraightLine::closure_kt, nullptr, -kAny, kAny},
+    {"--miss", &StraightLine::miss_nm, nullptr, -kAny, kAny},
+    {"--alt-diff", &StraightLine::alt_diff_ft, nullptr, -kAny, kAny},
+    {"--intruder-rate", &StraightLine::intruder_rate_fpm, nullptr, -kAny, kAny},
+    {"--address", nullptr, &StraightLine::address, 0, 0xFFFFFF},
+    {"--number", nullptr, &StraightLine::aircraft_number, INT32_MIN, INT32_MAX},
+};
+
 int generate(int argc, char** argv) {
   StraightLine line;
   std::string output;
@@ -248,24 +274,17 @@ int generate(int argc, char** argv) {
       std::fprintf(stderr, "tcashost: bad number '%s' for %s\n", value, option.c_str());
       return kExitUsage;
     }
-    if (option == "--cycles" && v >= 1 && v <= 100000) line.cycles = static_cast<int>(v);
-    else if (option == "--flags") line.flags = static_cast<int>(v);
-    else if (option == "--own-alt") line.own_alt_ft = v;
-    else if (option == "--own-rate") line.own_rate_fpm = v;
-    else if (option == "--ground") line.ground_ft = v;
-    else if (option == "--selected-alt") line.selected_alt_ft = v;
-    else if (option == "--range" && v >= 0) line.range_nm = v;
-    else if (option == "--bearing") line.bearing_deg = v;
-    else if (option == "--closure") line.closure_kt = v;
-    else if (option == "--miss") line.miss_nm = v;
-    else if (option == "--alt-diff") line.alt_diff_ft = v;
-    else if (option == "--intruder-rate") line.intruder_rate_fpm = v;
-    else if (option == "--address") line.address = static_cast<int>(v);
-    else if (option == "--number") line.aircraft_number = static_cast<int>(v);
-    else {
+    const GeneratorOption* match = nullptr;
+    for (const GeneratorOption& candidate : kGeneratorOptions)
+      if (option == candidate.name) match = &candidate;
+    if (match == nullptr || v < match->min || v > match->max) {
       std::fprintf(stderr, "tcashost: bad option %s %s\n%s", option.c_str(), value, kUsage);
       return kExitUsage;
     }
+    if (match->real != nullptr)
+      line.*match->real = v;
+    else
+      line.*match->integer = static_cast<int>(v);
   }
   const std::string text = generate_encounter(line);
   if (output.empty()) {

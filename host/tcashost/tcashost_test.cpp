@@ -48,8 +48,8 @@ Result run_host(const std::string& args) {
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
   std::string command = "\"" + windows_path(TCASHOST_EXE_PATH) + "\" " + args;
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                     &startup, &process)) {
+  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                     &process)) {
     WaitForSingleObject(process.hProcess, 60000);
     GetExitCodeProcess(process.hProcess, &result.exit_code);
     CloseHandle(process.hProcess);
@@ -251,7 +251,8 @@ TEST(Program, FaultsEndWithTheirExitCodes) {
       {"a malformed file", "cycle\nwobble\n", "run bad.enc", 2,
        "tcashost: bad.enc: line 2: unknown keyword 'wobble'"},
       {"a missing file", nullptr, "run nowhere.enc", 2, "tcashost: cannot read nowhere.enc"},
-      {"no library", "cycle\n", "run bad.enc --dll nolib.dll", 3, "tcashost: cannot load nolib.dll"},
+      {"no library", "cycle\n", "run bad.enc --dll nolib.dll", 3,
+       "tcashost: cannot load nolib.dll"},
       {"no command", nullptr, "", 1, "usage:"},
       {"a bad generator number", nullptr, "generate --range far", 1,
        "tcashost: bad number 'far' for --range"},

@@ -18,7 +18,9 @@ void expect_in_child(const std::function<bool()>& body, const char* stderr_patte
   EXPECT_EXIT(std::_Exit(body() ? 0 : 1), ::testing::ExitedWithCode(0), stderr_pattern);
 }
 
-std::string assert_log() { return hook::mask_line_numbers(hook::read_file(kAssertLogName)); }
+std::string assert_log() {
+  return hook::mask_line_numbers(hook::read_file(kAssertLogName));
+}
 
 // Node pools
 
@@ -213,7 +215,8 @@ TEST(IntruderTrackFile, RemoveTakesTheTrackWithItsNodeAndPostAway) {
 
 TEST(IntruderTrackFile, TwoHundredAndFirstAddressGetsNoEntry) {
   auto logic = bare_logic();
-  for (int address = 1; address <= kMaxTracks; ++address) ASSERT_NE(add_track(*logic, address * 2), nullptr);
+  for (int address = 1; address <= kMaxTracks; ++address)
+    ASSERT_NE(add_track(*logic, address * 2), nullptr);
   std::vector<ItfEntry*> before(TestHook::sorted(logic->track_file).begin(),
                                 TestHook::sorted(logic->track_file).end());
   bool created = true;

@@ -25,7 +25,9 @@ struct Deleter {
 };
 using Instance = std::unique_ptr<TcasLogic, Deleter>;
 
-Instance make(int flags) { return Instance(TCAS_new(flags)); }
+Instance make(int flags) {
+  return Instance(TCAS_new(flags));
+}
 
 class InstanceTest : public ::testing::Test {
  protected:
@@ -125,11 +127,11 @@ TEST_F(InstanceTest, LogHoldsCreationResetsAndAdvisoriesOfRunsGivenOne) {
 
 struct IniRow {
   const char* why;
-  const char* ini;                    // file text, "" for no file
+  const char* ini;  // file text, "" for no file
   float range, altitude, speed, alpha;
   int max_coast;
   bool smoothing, logging;
-  const char* written_range;          // what the file holds afterwards
+  const char* written_range;  // what the file holds afterwards
   const char* written_max_coast;
   const char* written_alpha;
 };
@@ -143,8 +145,8 @@ TEST_F(InstanceTest, ConfigurationIsReadCompletedAndWrittenBack) {
        100, 100, 30, 0.4f, 20, true, false, "100", "20", "0.4"},
       {"garbage reads as 0 and is kept", "[Filtering]\nRange=abc\n", 0, 100, 30, 0.4f, 20, true,
        false, "0", "20", "0.4"},
-      {"the leading number counts", "[Filtering]\nRange=12.5ft\nSpeed=0x10\n", 12.5f, 100, 16,
-       0.4f, 20, true, false, "12.5", "20", "0.4"},
+      {"the leading number counts", "[Filtering]\nRange=12.5ft\nSpeed=0x10\n", 12.5f, 100, 16, 0.4f,
+       20, true, false, "12.5", "20", "0.4"},
       {"a sign is not a digit", "[Smoothing]\nMaxCoast=-5\n", 100, 100, 30, 0.4f, 0, true, false,
        "100", "0", "0.4"},
       {"counts saturate", "[Smoothing]\nMaxCoast=99999999999\n", 100, 100, 30, 0.4f, INT_MAX, true,
@@ -228,12 +230,18 @@ TEST(ConfigParsing, RealsReadAsC99DoesWhateverTheRuntime) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const Row rows[] = {
-      {"nan", "nan", nan},          {"inf", "inf", inf},
-      {"infinity", "-Infinity", -inf}, {"overflow", "1e999", inf},
-      {"underflow", "1e-999", 0},   {"no number", "abc", 0},
-      {"leading part", " 12.5abc", 12.5}, {"plus sign", "+3", 3},
-      {"two signs", "--3", 0},      {"hex", "0x1p4", 16},
-      {"hex without digits", "0x", 0}, {"dangling exponent", "4.2e", 4.2},
+      {"nan", "nan", nan},
+      {"inf", "inf", inf},
+      {"infinity", "-Infinity", -inf},
+      {"overflow", "1e999", inf},
+      {"underflow", "1e-999", 0},
+      {"no number", "abc", 0},
+      {"leading part", " 12.5abc", 12.5},
+      {"plus sign", "+3", 3},
+      {"two signs", "--3", 0},
+      {"hex", "0x1p4", 16},
+      {"hex without digits", "0x", 0},
+      {"dangling exponent", "4.2e", 4.2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
@@ -581,9 +589,9 @@ TEST_F(InstanceTest, UnusableIntruderValuesAreNotValid) {
 TEST_F(InstanceTest, PreFilterDropsCloseAndLowReportsInProcessMode) {
   struct Row {
     const char* why;
-    int flags;           // of the instance; process mode is set for all rows but the last
+    int flags;  // of the instance; process mode is set for all rows but the last
     const char* ini;
-    float ground;        // valid ground elevation, or NaN for none
+    float ground;  // valid ground elevation, or NaN for none
     float range, alt;
     bool kept;
   };
@@ -618,7 +626,8 @@ TEST_F(InstanceTest, PreFilterDropsCloseAndLowReportsInProcessMode) {
     EXPECT_EQ(logic->screen_report(in, &disp).has_value(), row.kept);
     EXPECT_EQ(disp.filled, 0) << "cleared before the pre-filter";
     process_mode_flag = false;
-    EXPECT_TRUE(logic->screen_report(in, &disp).has_value()) << "no pre-filter outside process mode";
+    EXPECT_TRUE(logic->screen_report(in, &disp).has_value())
+        << "no pre-filter outside process mode";
     hook::remove_instance_files();
   }
 }
@@ -630,8 +639,12 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
   TCAS_own_input own = own_input(3000);
   TCAS_update_own(logic.get(), &own);
   TcasLogic& l = *logic;
-  float* times[] = {&l.now, &l.selection_time, &l.ra_mode_start, &l.last_new_ra_time,
-                    &l.corrective_start_time, &l.own_100ft_report_time};
+  float* times[] = {&l.now,
+                    &l.selection_time,
+                    &l.ra_mode_start,
+                    &l.last_new_ra_time,
+                    &l.corrective_start_time,
+                    &l.own_100ft_report_time};
   float value = 10;
   for (float* t : times) *t = value++;
   ItfEntry* live = add_track(l, 1);

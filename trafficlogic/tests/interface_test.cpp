@@ -9,6 +9,8 @@
 
 #include "tcas_hook.h"
 
+extern "C" int tcas_header_from_c(void);
+
 namespace tcas {
 namespace {
 
@@ -44,59 +46,89 @@ TEST(Interface, RecordLayout) {
     const char* why;
     std::size_t actual, expected;
   };
-#define FIELD(record, field, offset) {#record "." #field, offsetof(record, field), offset}
+#define FIELD(record, field, offset) \
+  { #record "." #field, offsetof(record, field), offset }
   const Row rows[] = {
       {"TCAS_own_input size", sizeof(TCAS_own_input), 64},
-      FIELD(TCAS_own_input, alt, 0), FIELD(TCAS_own_input, radio_alt, 4),
-      FIELD(TCAS_own_input, radio_alt_valid, 8), FIELD(TCAS_own_input, ground_elev, 12),
-      FIELD(TCAS_own_input, ground_elev_valid, 16), FIELD(TCAS_own_input, alerter_valid, 20),
-      FIELD(TCAS_own_input, alerter_selected_alt, 24), FIELD(TCAS_own_input, alerter_limit_alt, 28),
-      FIELD(TCAS_own_input, mode_selector, 32), FIELD(TCAS_own_input, operational, 36),
-      FIELD(TCAS_own_input, display_permitted, 40), FIELD(TCAS_own_input, climb_inhibit, 44),
-      FIELD(TCAS_own_input, increase_climb_inhibit, 48), FIELD(TCAS_own_input, fine_alt_source, 52),
-      FIELD(TCAS_own_input, own_address, 56), FIELD(TCAS_own_input, counter_reset, 60),
+      FIELD(TCAS_own_input, alt, 0),
+      FIELD(TCAS_own_input, radio_alt, 4),
+      FIELD(TCAS_own_input, radio_alt_valid, 8),
+      FIELD(TCAS_own_input, ground_elev, 12),
+      FIELD(TCAS_own_input, ground_elev_valid, 16),
+      FIELD(TCAS_own_input, alerter_valid, 20),
+      FIELD(TCAS_own_input, alerter_selected_alt, 24),
+      FIELD(TCAS_own_input, alerter_limit_alt, 28),
+      FIELD(TCAS_own_input, mode_selector, 32),
+      FIELD(TCAS_own_input, operational, 36),
+      FIELD(TCAS_own_input, display_permitted, 40),
+      FIELD(TCAS_own_input, climb_inhibit, 44),
+      FIELD(TCAS_own_input, increase_climb_inhibit, 48),
+      FIELD(TCAS_own_input, fine_alt_source, 52),
+      FIELD(TCAS_own_input, own_address, 56),
+      FIELD(TCAS_own_input, counter_reset, 60),
       {"TCAS_LLA_own_input size", sizeof(TCAS_LLA_own_input), 76},
-      FIELD(TCAS_LLA_own_input, alt, 0), FIELD(TCAS_LLA_own_input, radio_alt_valid, 8),
+      FIELD(TCAS_LLA_own_input, alt, 0),
+      FIELD(TCAS_LLA_own_input, radio_alt_valid, 8),
       FIELD(TCAS_LLA_own_input, alerter_selected_alt, 24),
-      FIELD(TCAS_LLA_own_input, own_address, 56), FIELD(TCAS_LLA_own_input, counter_reset, 60),
-      FIELD(TCAS_LLA_own_input, latitude, 64), FIELD(TCAS_LLA_own_input, longitude, 68),
+      FIELD(TCAS_LLA_own_input, own_address, 56),
+      FIELD(TCAS_LLA_own_input, counter_reset, 60),
+      FIELD(TCAS_LLA_own_input, latitude, 64),
+      FIELD(TCAS_LLA_own_input, longitude, 68),
       FIELD(TCAS_LLA_own_input, heading, 72),
       {"TCAS_intruder_input size", sizeof(TCAS_intruder_input), 52},
-      FIELD(TCAS_intruder_input, address, 0), FIELD(TCAS_intruder_input, range, 4),
-      FIELD(TCAS_intruder_input, alt, 8), FIELD(TCAS_intruder_input, bearing, 12),
-      FIELD(TCAS_intruder_input, range_valid, 16), FIELD(TCAS_intruder_input, alt_valid, 20),
-      FIELD(TCAS_intruder_input, bearing_valid, 24), FIELD(TCAS_intruder_input, aircraft_number, 28),
-      FIELD(TCAS_intruder_input, suppress, 32), FIELD(TCAS_intruder_input, equipage, 36),
-      FIELD(TCAS_intruder_input, alt_reporting, 40), FIELD(TCAS_intruder_input, min_sl, 44),
+      FIELD(TCAS_intruder_input, address, 0),
+      FIELD(TCAS_intruder_input, range, 4),
+      FIELD(TCAS_intruder_input, alt, 8),
+      FIELD(TCAS_intruder_input, bearing, 12),
+      FIELD(TCAS_intruder_input, range_valid, 16),
+      FIELD(TCAS_intruder_input, alt_valid, 20),
+      FIELD(TCAS_intruder_input, bearing_valid, 24),
+      FIELD(TCAS_intruder_input, aircraft_number, 28),
+      FIELD(TCAS_intruder_input, suppress, 32),
+      FIELD(TCAS_intruder_input, equipage, 36),
+      FIELD(TCAS_intruder_input, alt_reporting, 40),
+      FIELD(TCAS_intruder_input, min_sl, 44),
       FIELD(TCAS_intruder_input, quantum_25ft, 48),
       {"TCAS_LLA_intruder_input size", sizeof(TCAS_LLA_intruder_input), 44},
-      FIELD(TCAS_LLA_intruder_input, address, 0), FIELD(TCAS_LLA_intruder_input, latitude, 4),
-      FIELD(TCAS_LLA_intruder_input, longitude, 8), FIELD(TCAS_LLA_intruder_input, alt, 12),
+      FIELD(TCAS_LLA_intruder_input, address, 0),
+      FIELD(TCAS_LLA_intruder_input, latitude, 4),
+      FIELD(TCAS_LLA_intruder_input, longitude, 8),
+      FIELD(TCAS_LLA_intruder_input, alt, 12),
       FIELD(TCAS_LLA_intruder_input, alt_valid, 16),
       FIELD(TCAS_LLA_intruder_input, aircraft_number, 20),
-      FIELD(TCAS_LLA_intruder_input, suppress, 24), FIELD(TCAS_LLA_intruder_input, equipage, 28),
-      FIELD(TCAS_LLA_intruder_input, alt_reporting, 32), FIELD(TCAS_LLA_intruder_input, min_sl, 36),
+      FIELD(TCAS_LLA_intruder_input, suppress, 24),
+      FIELD(TCAS_LLA_intruder_input, equipage, 28),
+      FIELD(TCAS_LLA_intruder_input, alt_reporting, 32),
+      FIELD(TCAS_LLA_intruder_input, min_sl, 36),
       FIELD(TCAS_LLA_intruder_input, quantum_25ft, 40),
       {"TCAS_intruder_display size", sizeof(TCAS_intruder_display), 20},
-      FIELD(TCAS_intruder_display, rel_alt, 0), FIELD(TCAS_intruder_display, display_word, 4),
+      FIELD(TCAS_intruder_display, rel_alt, 0),
+      FIELD(TCAS_intruder_display, display_word, 4),
       FIELD(TCAS_intruder_display, filled, 8),
       {"three padding bytes behind filled", offsetof(TCAS_intruder_display, range_nm), 12},
       FIELD(TCAS_intruder_display, bearing, 16),
       {"filled is one byte", sizeof(TCAS_intruder_display::filled), 1},
       {"TCAS_advisory size", sizeof(TCAS_advisory), 24},
-      FIELD(TCAS_advisory, code, 0), FIELD(TCAS_advisory, text, 4), FIELD(TCAS_advisory, vs_min, 8),
-      FIELD(TCAS_advisory, vs_max, 12), FIELD(TCAS_advisory, vs_target, 16),
+      FIELD(TCAS_advisory, code, 0),
+      FIELD(TCAS_advisory, text, 4),
+      FIELD(TCAS_advisory, vs_min, 8),
+      FIELD(TCAS_advisory, vs_max, 12),
+      FIELD(TCAS_advisory, vs_target, 16),
       FIELD(TCAS_advisory, mode, 20),
       {"TCAS_display_state size", sizeof(TCAS_display_state), 24},
-      FIELD(TCAS_display_state, combined_control, 0), FIELD(TCAS_display_state, vertical_control, 4),
-      FIELD(TCAS_display_state, up_sense, 8), FIELD(TCAS_display_state, down_sense, 12),
-      FIELD(TCAS_display_state, crossing, 16), FIELD(TCAS_display_state, target_rate_fpm, 20),
+      FIELD(TCAS_display_state, combined_control, 0),
+      FIELD(TCAS_display_state, vertical_control, 4),
+      FIELD(TCAS_display_state, up_sense, 8),
+      FIELD(TCAS_display_state, down_sense, 12),
+      FIELD(TCAS_display_state, crossing, 16),
+      FIELD(TCAS_display_state, target_rate_fpm, 20),
   };
 #undef FIELD
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     EXPECT_EQ(row.actual, row.expected);
   }
+  EXPECT_EQ(tcas_header_from_c(), 64 + 20 + 1000 + 1) << "the same layout seen from C";
 }
 
 TEST(Interface, DllExportsExactlyTheFifteenUndecoratedNames) {
@@ -114,11 +146,21 @@ TEST(Interface, DllExportsExactlyTheFifteenUndecoratedNames) {
     found.emplace_back(reinterpret_cast<const char*>(base + names[i]));
   EXPECT_EQ(exports->NumberOfFunctions, 15u);
   const std::vector<std::string> expected = {
-      "TCAS_LLA_set_defaults_intruder", "TCAS_LLA_set_defaults_own", "TCAS_LLA_update_intruder",
-      "TCAS_LLA_update_own",            "TCAS_delete",               "TCAS_new",
-      "TCAS_report_close",              "TCAS_report_open",          "TCAS_report_write",
-      "TCAS_reset",                     "TCAS_run",                  "TCAS_set_defaults_intruder",
-      "TCAS_set_defaults_own",          "TCAS_update_intruder",      "TCAS_update_own",
+      "TCAS_LLA_set_defaults_intruder",
+      "TCAS_LLA_set_defaults_own",
+      "TCAS_LLA_update_intruder",
+      "TCAS_LLA_update_own",
+      "TCAS_delete",
+      "TCAS_new",
+      "TCAS_report_close",
+      "TCAS_report_open",
+      "TCAS_report_write",
+      "TCAS_reset",
+      "TCAS_run",
+      "TCAS_set_defaults_intruder",
+      "TCAS_set_defaults_own",
+      "TCAS_update_intruder",
+      "TCAS_update_own",
   };
   EXPECT_EQ(found, expected);
 }
@@ -266,7 +308,8 @@ TEST(Interface, NullArgumentsDoNothing) {
       {"delete", [](TcasLogic*, auto, auto, auto, auto, auto, auto) { TCAS_delete(nullptr); }},
       {"reset", [](TcasLogic*, TCAS_advisory* a, TCAS_display_state* s, auto, auto, auto,
                    auto) { TCAS_reset(nullptr, a, s); }},
-      {"set-defaults records", [](TcasLogic*, auto, auto, auto, auto, auto, auto) {
+      {"set-defaults records",
+       [](TcasLogic*, auto, auto, auto, auto, auto, auto) {
          TCAS_set_defaults_own(nullptr);
          TCAS_LLA_set_defaults_own(nullptr);
          TCAS_set_defaults_intruder(nullptr);
@@ -278,7 +321,8 @@ TEST(Interface, NullArgumentsDoNothing) {
          TCAS_update_own(nullptr, &plain);
          TCAS_LLA_update_own(nullptr, o);
        }},
-      {"own updates, no record", [](TcasLogic* h, auto, auto, auto, auto, auto, auto) {
+      {"own updates, no record",
+       [](TcasLogic* h, auto, auto, auto, auto, auto, auto) {
          TCAS_update_own(h, nullptr);
          TCAS_LLA_update_own(h, nullptr);
        }},
@@ -293,10 +337,10 @@ TEST(Interface, NullArgumentsDoNothing) {
          TCAS_update_intruder(h, nullptr, d);
          TCAS_LLA_update_intruder(h, nullptr, d);
        }},
-      {"run", [](TcasLogic*, TCAS_advisory* a, TCAS_display_state* s, auto, auto, auto, auto) {
-         TCAS_run(nullptr, a, s);
-       }},
-      {"report calls", [](TcasLogic*, auto, auto, auto, auto, auto, auto) {
+      {"run", [](TcasLogic*, TCAS_advisory* a, TCAS_display_state* s, auto, auto, auto,
+                 auto) { TCAS_run(nullptr, a, s); }},
+      {"report calls",
+       [](TcasLogic*, auto, auto, auto, auto, auto, auto) {
          TCAS_report_open(nullptr, "null_handle.txt");
          TCAS_report_write(nullptr, 1, 1);
          TCAS_report_close(nullptr);
@@ -316,7 +360,7 @@ TEST(Interface, NullArgumentsDoNothing) {
   TCAS_update_intruder(h, &in, nullptr);  // no display record
   TCAS_run(h, nullptr, nullptr);          // the whole cycle, no records
   TCAS_reset(h, nullptr, nullptr);
-  TCAS_report_open(h, nullptr);           // standard output
+  TCAS_report_open(h, nullptr);  // standard output
   EXPECT_EQ(h->report_target, stdout);
   TCAS_delete(h);
 }

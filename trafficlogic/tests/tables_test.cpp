@@ -16,11 +16,11 @@ TEST(ParameterTables, NauticalMileValuesFollowTheConversion) {
     double nm;
   };
   const Row rows[] = {
-      {"DMOD 3", DMOD[3], 0.2},          {"DMOD 4", DMOD[4], 0.35},
-      {"DMOD 5", DMOD[5], 0.55},         {"DMOD 6", DMOD[6], 0.8},
-      {"DMOD 7", DMOD[7], 1.1},          {"DMOD_TA 2", DMOD_TA[2], 0.30},
-      {"DMOD_TA 3", DMOD_TA[3], 0.33},   {"DMOD_TA 4", DMOD_TA[4], 0.48},
-      {"DMOD_TA 5", DMOD_TA[5], 0.75},   {"DMOD_TA 6", DMOD_TA[6], 1.00},
+      {"DMOD 3", DMOD[3], 0.2},        {"DMOD 4", DMOD[4], 0.35},
+      {"DMOD 5", DMOD[5], 0.55},       {"DMOD 6", DMOD[6], 0.8},
+      {"DMOD 7", DMOD[7], 1.1},        {"DMOD_TA 2", DMOD_TA[2], 0.30},
+      {"DMOD_TA 3", DMOD_TA[3], 0.33}, {"DMOD_TA 4", DMOD_TA[4], 0.48},
+      {"DMOD_TA 5", DMOD_TA[5], 0.75}, {"DMOD_TA 6", DMOD_TA[6], 1.00},
       {"DMOD_TA 7", DMOD_TA[7], 1.30},
   };
   for (const Row& row : rows) {
@@ -70,10 +70,10 @@ TEST(Lookups, HmdThresholdByLevelAndTime) {
     float ft;
   };
   const Row rows[] = {
-      {"level 3 up to 14 s", 3, 14, 1215}, {"level 3 past 14 s", 3, 15, 0},
+      {"level 3 up to 14 s", 3, 14, 1215},   {"level 3 past 14 s", 3, 15, 0},
       {"level 4 at its limit", 4, 17, 2126}, {"level 5 at its limit", 5, 18, 3342},
-      {"level 6 past its limit", 6, 25, 0}, {"level 7 at 28 s", 7, 28, 6683},
-      {"level 2 has none", 2, 0, 0},        {"level 8 has none", 8, 0, 0},
+      {"level 6 past its limit", 6, 25, 0},  {"level 7 at 28 s", 7, 28, 6683},
+      {"level 2 has none", 2, 0, 0},         {"level 8 has none", 8, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
@@ -99,8 +99,8 @@ TEST(Lookups, RaCodeOfEveryWordAndOfOthers) {
     SCOPED_TRACE(row.why);
     EXPECT_EQ(ra_code_for_word(row.word), row.code);
   }
-  EXPECT_EQ(kRaClearStrength, static_cast<RaWord>(~(kRaVsl500 | kRaVsl1000 | kRaNonZeroLimit |
-                                                    kRaNegative)));
+  EXPECT_EQ(kRaClearStrength,
+            static_cast<RaWord>(~(kRaVsl500 | kRaVsl1000 | kRaNonZeroLimit | kRaNegative)));
   EXPECT_EQ(kRaClearNonZeroLimit, static_cast<RaWord>(~(kRaVsl500 | kRaVsl1000 | kRaNonZeroLimit)));
   EXPECT_EQ(kRaClearLimitBits, static_cast<RaWord>(~(kRaNonZeroLimit | kRaNegative)));
 }
@@ -112,8 +112,9 @@ TEST(Lookups, RateLimitsByStrengthRank) {
     float climb_fps;
   };
   const Row rows[] = {
-      {"VSL 2000", 1, -2000.0f / 60}, {"VSL 1000", 2, -1000.0f / 60}, {"VSL 500", 3, -500.0f / 60},
-      {"VSL 0", 4, 0},                {"corrective 1500 fpm", 8, 25},  {"no RA", 0, 166.65f},
+      {"VSL 2000", 1, -2000.0f / 60}, {"VSL 1000", 2, -1000.0f / 60},
+      {"VSL 500", 3, -500.0f / 60},   {"VSL 0", 4, 0},
+      {"corrective 1500 fpm", 8, 25}, {"no RA", 0, 166.65f},
       {"no rank 5", 5, 166.65f},      {"no rank 9", 9, 166.65f},
   };
   for (const Row& row : rows) {

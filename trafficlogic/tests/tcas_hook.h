@@ -60,7 +60,9 @@ namespace hook {
 
 // A heap-held instance made without the exports (the constructor only: empty containers,
 // zeroed state), for container-level tests.
-inline std::unique_ptr<TcasLogic> bare_logic() { return std::make_unique<TcasLogic>(); }
+inline std::unique_ptr<TcasLogic> bare_logic() {
+  return std::make_unique<TcasLogic>();
+}
 
 // A live (or pending) track with the given address and number.
 inline ItfEntry* add_track(TcasLogic& logic, int address, int aircraft_number = 0,
@@ -136,7 +138,8 @@ inline std::string mask_ticks(const std::string& log) {
     std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
     if (second != std::string::npos) {
       std::size_t third = line.find(' ', second + 1);
-      line = line.substr(0, second + 1) + "<t>" + (third == std::string::npos ? "" : line.substr(third));
+      line = line.substr(0, second + 1) + "<t>" +
+             (third == std::string::npos ? "" : line.substr(third));
     }
     out += line + "\n";
     start = end + 1;

@@ -32,8 +32,8 @@ typedef struct TcasLogic TcasLogic;
 
 /* Flags of TCAS_new. */
 enum {
-  TCAS_FLAG_PROCESS_MODE = 0x1,   /* read the configuration file; also sets the library-wide
-                                     process mode, last creation wins */
+  TCAS_FLAG_PROCESS_MODE = 0x1,       /* read the configuration file; also sets the library-wide
+                                         process mode, last creation wins */
   TCAS_FLAG_DESCEND_INHIBIT_SL2 = 0x2 /* hold sensitivity level 2 while descents are inhibited */
 };
 
@@ -75,73 +75,73 @@ typedef struct TCAS_LLA_own_input {
   int32_t fine_alt_source;
   int32_t own_address;
   int32_t counter_reset;
-  float latitude;                 /* 64: degrees north */
-  float longitude;                /* 68: degrees east */
-  float heading;                  /* 72: degrees */
+  float latitude;  /* 64: degrees north */
+  float longitude; /* 68: degrees east */
+  float heading;   /* 72: degrees */
 } TCAS_LLA_own_input;
 
 /* One intruder report in range and bearing form (52 bytes). */
 typedef struct TCAS_intruder_input {
-  int32_t address;                /* 0: intruder address (the track key), default 999 */
-  float range;                    /* 4: slant range, ft */
-  float alt;                      /* 8: intruder altitude, ft */
-  float bearing;                  /* 12: bearing relative to own heading, rad */
-  int32_t range_valid;            /* 16: default 1 */
-  int32_t alt_valid;              /* 20: default 1 */
-  int32_t bearing_valid;          /* 24: default 1 */
-  int32_t aircraft_number;        /* 28: host's number (state report order), default 0 */
-  int32_t suppress;               /* 32: never a threat or traffic advisory, default 0 */
-  int32_t equipage;               /* 36: 1 = carries a coordinating system, default 3 */
-  int32_t alt_reporting;          /* 40: the intruder reports altitude, default 1 */
-  int32_t min_sl;                 /* 44: lowest sensitivity level to use, default 0 */
-  int32_t quantum_25ft;           /* 48: altitude in 25-ft steps (clear: 100 ft), default 1 */
+  int32_t address;         /* 0: intruder address (the track key), default 999 */
+  float range;             /* 4: slant range, ft */
+  float alt;               /* 8: intruder altitude, ft */
+  float bearing;           /* 12: bearing relative to own heading, rad */
+  int32_t range_valid;     /* 16: default 1 */
+  int32_t alt_valid;       /* 20: default 1 */
+  int32_t bearing_valid;   /* 24: default 1 */
+  int32_t aircraft_number; /* 28: host's number (state report order), default 0 */
+  int32_t suppress;        /* 32: never a threat or traffic advisory, default 0 */
+  int32_t equipage;        /* 36: 1 = carries a coordinating system, default 3 */
+  int32_t alt_reporting;   /* 40: the intruder reports altitude, default 1 */
+  int32_t min_sl;          /* 44: lowest sensitivity level to use, default 0 */
+  int32_t quantum_25ft;    /* 48: altitude in 25-ft steps (clear: 100 ft), default 1 */
 } TCAS_intruder_input;
 
 /* One intruder report in geodetic form (44 bytes); range and bearing are implied valid. */
 typedef struct TCAS_LLA_intruder_input {
-  int32_t address;                /* 0: default 999 */
-  float latitude;                 /* 4: degrees north */
-  float longitude;                /* 8: degrees east */
-  float alt;                      /* 12: ft */
-  int32_t alt_valid;              /* 16: default 1 */
-  int32_t aircraft_number;        /* 20: default 0 */
-  int32_t suppress;               /* 24: default 0 */
-  int32_t equipage;               /* 28: default 3 */
-  int32_t alt_reporting;          /* 32: default 1 */
-  int32_t min_sl;                 /* 36: default 0 */
-  int32_t quantum_25ft;           /* 40: default 1; ignored in process mode */
+  int32_t address;         /* 0: default 999 */
+  float latitude;          /* 4: degrees north */
+  float longitude;         /* 8: degrees east */
+  float alt;               /* 12: ft */
+  int32_t alt_valid;       /* 16: default 1 */
+  int32_t aircraft_number; /* 20: default 0 */
+  int32_t suppress;        /* 24: default 0 */
+  int32_t equipage;        /* 28: default 3 */
+  int32_t alt_reporting;   /* 32: default 1 */
+  int32_t min_sl;          /* 36: default 0 */
+  int32_t quantum_25ft;    /* 40: default 1; ignored in process mode */
 } TCAS_LLA_intruder_input;
 
 /* Per-intruder output (20 bytes). The report call clears `filled`; the next TCAS_run
  * fills the record and sets it. Three padding bytes follow `filled`. */
 typedef struct TCAS_intruder_display {
-  float rel_alt;                  /* 0: intruder minus own altitude, ft */
-  int32_t display_word;           /* 4: score, arrow and threat class bits */
-  uint8_t filled;                 /* 8: the record holds this cycle's output */
-  float range_nm;                 /* 12: great-circle range, NM (geodetic reports only) */
-  float bearing;                  /* 16: relative bearing, rad (geodetic reports only) */
+  float rel_alt;        /* 0: intruder minus own altitude, ft */
+  int32_t display_word; /* 4: score, arrow and threat class bits */
+  uint8_t filled;       /* 8: the record holds this cycle's output */
+  float range_nm;       /* 12: great-circle range, NM (geodetic reports only) */
+  float bearing;        /* 16: relative bearing, rad (geodetic reports only) */
 } TCAS_intruder_display;
 
 /* The advisory of one run (24 bytes). */
 typedef struct TCAS_advisory {
-  int32_t code;                   /* 0: advisory code 0..15 */
-  const char* text;               /* 4: aural text of the code, constant text of the library */
-  float vs_min;                   /* 8: lowest permitted vertical speed, fpm */
-  float vs_max;                   /* 12: highest permitted vertical speed, fpm */
-  float vs_target;                /* 16: target vertical speed, fpm */
-  int32_t mode;                   /* 20: 0 RA mode, 2 TA only, 1 neither */
+  int32_t code;     /* 0: advisory code 0..15 */
+  const char* text; /* 4: aural text of the code, constant text of the library */
+  float vs_min;     /* 8: lowest permitted vertical speed, fpm */
+  float vs_max;     /* 12: highest permitted vertical speed, fpm */
+  float vs_target;  /* 16: target vertical speed, fpm */
+  int32_t mode;     /* 20: 0 RA mode, 2 TA only, 1 neither */
 } TCAS_advisory;
 
 /* The display state of one run (24 bytes). */
 typedef struct TCAS_display_state {
-  int32_t combined_control;       /* 0: 0 none, 1 clear of conflict, 2 climb, 3 descend,
-                                     4 preventive */
-  int32_t vertical_control;       /* 4: 0 other, 1 crossing, 2 reversal, 3 increase,
-                                     4 maintain */
-  int32_t up_sense;               /* 8: climb-side strength 0..5 */
-  int32_t down_sense;             /* 12: descend-side strength 0..5 */
-  int32_t crossing;               /* 16: 1 when the advisory crosses an intruder */
-  float target_rate_fpm;          /* 20: target vertical rate, fpm */
+  int32_t combined_control; /* 0: 0 none, 1 clear of conflict, 2 climb, 3 descend,
+                               4 preventive */
+  int32_t vertical_control; /* 4: 0 other, 1 crossing, 2 reversal, 3 increase,
+                               4 maintain */
+  int32_t up_sense;         /* 8: climb-side strength 0..5 */
+  int32_t down_sense;       /* 12: descend-side strength 0..5 */
+  int32_t crossing;         /* 16: 1 when the advisory crosses an intruder */
+  float target_rate_fpm;    /* 20: target vertical rate, fpm */
 } TCAS_display_state;
 
 /*
