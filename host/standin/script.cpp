@@ -194,20 +194,23 @@ class Runner {
   struct Watch {
     std::string label;
     std::function<double()> read;
-    double last;
-    bool seen = false;
+    double last = 0.0;
+    uint64_t every = 0;  // rounds between looks; 0: every change as it happens
+    uint64_t since = 0;
   };
 
-  void add_watch(const std::string& label, std::function<double()> read) {
-    Watch w{label, std::move(read), 0.0};
+  void add_watch(const std::string& label, std::function<double()> read, uint64_t every) {
+    Watch w{label, std::move(read)};
     w.last = w.read();
-    w.seen = true;
+    w.every = every;
+    w.since = sim_.rounds();
     line(label + " = " + show(w.last));
     watches_.push_back(std::move(w));
   }
 
   void report_changes() {
     for (Watch& w : watches_) {
+      if (w.every != 0 && (sim_.rounds() - w.since) % w.every != 0) continue;
       const double v = w.read();
       if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
         line(w.label + " " + show(w.last) + " -> " + show(v));
@@ -477,17 +480,24 @@ class Runner {
     }
   }
 
-  void watch(const std::vector<std::string>& w) {
+  void watch(std::vector<std::string> w) {
+    // A trailing "every SECONDS" samples the watched values at that interval.
+    uint64_t every = 0;
+    if (w.size() >= 4 && w[w.size() - 2] == "every") {
+      every = static_cast<uint64_t>(std::llround(number(w.back()) * 18.0));
+      w.resize(w.size() - 2);
+    }
     const std::string& kind = w[1];
     if (kind == "var") {
       for (size_t i = 2; i < w.size(); ++i) {
         const std::string name = w[i];
-        add_watch(name, [this, name] { return static_cast<double>(sim_.registry().get(name)); });
+        add_watch(name, [this, name] { return static_cast<double>(sim_.registry().get(name)); },
+                  every);
       }
     } else if (kind == "token") {
       for (size_t i = 2; i < w.size(); ++i) {
         const int32_t t = token(w[i]);
-        add_watch(sim_.tokens().name(t), [this, t] { return sim_.token(t); });
+        add_watch(sim_.tokens().name(t), [this, t] { return sim_.token(t); }, every);
       }
     } else if (kind == "element") {
       need(w, 4);
@@ -498,7 +508,7 @@ class Runner {
       add_watch(label, [this, name, i] {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
-      });
+      }, every);
     } else if (kind == "lamp") {
       need(w, 4);
       LoadedModule& m = module(w[2]);
@@ -508,7 +518,7 @@ class Runner {
       add_watch(label + " shown", [this, name, i] {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
-      });
+      }, every);
     } else if (kind == "keys") {
       watch_keys_ = true;
       key_report_ = sim_.key_events().size();
