@@ -82,6 +82,18 @@ void Simulator::install_default_key_effects() {
       {KeyHeadingBugDec, step_by(SimAutopilotHeading, -1)},
       {KeyCourseInc, step_by(SimNav1Course, 1)},
       {KeyCourseDec, step_by(SimNav1Course, -1)},
+      // Trims move a step per key; nose up is positive.
+      {KeyStabilizerTrimUp, step_by(SimElevatorTrim, 0.002)},
+      {KeyStabilizerTrimDown, step_by(SimElevatorTrim, -0.002)},
+      {KeyRudderTrimRight, step_by(SimRudderTrim, 0.01)},
+      {KeyRudderTrimLeft, step_by(SimRudderTrim, -0.01)},
+      {KeyLowerTrimRight, step_by(SimLowerScaleTrim, 0.01)},
+      {KeyLowerTrimLeft, step_by(SimLowerScaleTrim, -0.01)},
+      // The flap handle's detents, inside the bands the quadrant shows.
+      {KeyFlapsDetent1, set_to(SimFlapHandlePosition, 3500)},
+      {KeyFlapsDetent2, set_to(SimFlapHandlePosition, 6500)},
+      {KeyFlapsDetent3, set_to(SimFlapHandlePosition, 9500)},
+      {KeyFlapsFull, set_to(SimFlapHandlePosition, 16383)},
   };
   for (const Row& r : rows) set_key_effect(r.event.id, r.effect);
 }

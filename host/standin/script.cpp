@@ -197,6 +197,7 @@ class Runner {
     double last = 0.0;
     uint64_t every = 0;  // rounds between looks; 0: every change as it happens
     uint64_t since = 0;
+    uint64_t looked = UINT64_MAX;  // the round of the last look at an interval
   };
 
   void add_watch(const std::string& label, std::function<double()> read, uint64_t every) {
@@ -210,7 +211,10 @@ class Runner {
 
   void report_changes() {
     for (Watch& w : watches_) {
-      if (w.every != 0 && (sim_.rounds() - w.since) % w.every != 0) continue;
+      if (w.every != 0) {
+        if ((sim_.rounds() - w.since) % w.every != 0 || w.looked == sim_.rounds()) continue;
+        w.looked = sim_.rounds();
+      }
       const double v = w.read();
       if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
         line(w.label + " " + show(w.last) + " -> " + show(v));
@@ -220,10 +224,21 @@ class Runner {
     if (watch_keys_) {
       const auto& keys = sim_.key_events();
       for (; key_report_ < keys.size(); ++key_report_) {
+        const KeyEventRecord& k = keys[key_report_];
+        // A key sent again on the next update continues a run, told once when it ends.
+        if (key_run_.count > 0 && k.id == key_run_.id && k.value == key_run_.value &&
+            k.module == key_run_.module && k.round == key_run_.last_round + 1) {
+          key_run_.last_round = k.round;
+          ++key_run_.count;
+          continue;
+        }
+        end_key_run();
         char b[96];
-        snprintf(b, sizeof b, "key event 0x%x (%d) from ", keys[key_report_].id, keys[key_report_].value);
-        line(b + keys[key_report_].module);
+        snprintf(b, sizeof b, "key event 0x%x (%d) from ", k.id, k.value);
+        line(b + k.module);
+        key_run_ = {k.id, k.value, k.module, k.round, 1};
       }
+      if (key_run_.count > 0 && sim_.rounds() > key_run_.last_round + 1) end_key_run();
     }
     if (watch_sounds_) {
       const auto& sounds = sim_.sound_events();
@@ -239,6 +254,29 @@ class Runner {
     }
   }
 
+  struct KeyRun {
+    uint32_t id = 0;
+    int32_t value = 0;
+    std::string module;
+    uint64_t last_round = 0;
+    int count = 0;
+  };
+
+  void end_key_run() {
+    if (key_run_.count > 1) {
+      char b[128];
+      snprintf(b, sizeof b, "key event 0x%x (%d) sent on %d updates in a row, the last at %.2f s",
+               key_run_.id, key_run_.value, key_run_.count,
+               static_cast<double>(key_run_.last_round) / 18.0);
+      line(b);
+    }
+    key_run_ = KeyRun{};
+  }
+
+ public:
+  void finish() { end_key_run(); }
+
+ private:
   void steps(uint64_t n, bool frames) {
     for (uint64_t i = 0; i < n; ++i) {
       if (frames) {
@@ -520,10 +558,10 @@ class Runner {
         return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
       }, every);
     } else if (kind == "keys") {
-      watch_keys_ = true;
+      watch_keys_ = w.size() < 3 || w[2] != "off";
       key_report_ = sim_.key_events().size();
     } else if (kind == "sounds") {
-      watch_sounds_ = true;
+      watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
       throw ScriptError("watch var|token|element|lamp|keys|sounds");
@@ -537,6 +575,7 @@ class Runner {
   bool watch_keys_ = false, watch_sounds_ = false;
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
+  KeyRun key_run_;
 };
 
 ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Runner&)>& body) {
@@ -544,6 +583,7 @@ ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Run
   ScriptResult result;
   try {
     body(runner);
+    runner.finish();
   } catch (const std::exception& e) {
     result.ok = false;
     result.message = runner.where() + ": " + e.what();
