@@ -209,7 +209,21 @@ class Runner {
     watches_.push_back(std::move(w));
   }
 
+  struct TextWatch {
+    std::string label, module;
+    size_t element;
+    std::string last;
+  };
+
   void report_changes() {
+    for (TextWatch& t : text_watches_) {
+      LoadedModule* m = sim_.find(t.module);
+      const std::string now = m != nullptr ? sim_.element_text(*m, t.element) : std::string();
+      if (now != t.last) {
+        line(t.label + " \"" + t.last + "\" -> \"" + now + "\"");
+        t.last = now;
+      }
+    }
     for (Watch& w : watches_) {
       if (w.every != 0) {
         if ((sim_.rounds() - w.since) % w.every != 0 || w.looked == sim_.rounds()) continue;
@@ -547,6 +561,13 @@ class Runner {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
       }, every);
+    } else if (kind == "text") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, sim_.element_text(m, i)};
+      line(t.label + " = \"" + t.last + "\"");
+      text_watches_.push_back(std::move(t));
     } else if (kind == "lamp") {
       need(w, 4);
       LoadedModule& m = module(w[2]);
@@ -564,7 +585,7 @@ class Runner {
       watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|text|lamp|keys|sounds");
     }
   }
 
@@ -572,6 +593,7 @@ class Runner {
   std::ostream& out_;
   std::string where_;
   std::vector<Watch> watches_;
+  std::vector<TextWatch> text_watches_;
   bool watch_keys_ = false, watch_sounds_ = false;
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
