@@ -196,6 +196,8 @@ class Runner {
     std::function<double()> read;
     double last;
     bool seen = false;
+    std::function<std::string()> read_text;  // text watches only
+    std::string last_text;
   };
 
   void add_watch(const std::string& label, std::function<double()> read) {
@@ -206,8 +208,25 @@ class Runner {
     watches_.push_back(std::move(w));
   }
 
+  void add_text_watch(const std::string& label, std::function<std::string()> read) {
+    Watch w{label, nullptr, 0.0};
+    w.read_text = std::move(read);
+    w.last_text = w.read_text();
+    w.seen = true;
+    line(label + " = \"" + w.last_text + "\"");
+    watches_.push_back(std::move(w));
+  }
+
   void report_changes() {
     for (Watch& w : watches_) {
+      if (w.read_text) {
+        const std::string t = w.read_text();
+        if (t != w.last_text) {
+          line(w.label + " \"" + w.last_text + "\" -> \"" + t + "\"");
+          w.last_text = t;
+        }
+        continue;
+      }
       const double v = w.read();
       if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
         line(w.label + " " + show(w.last) + " -> " + show(v));
@@ -499,6 +518,35 @@ class Runner {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
       });
+    } else if (kind == "result") {
+      // One callback's last result: a slider's or moving image's y, a sprite's angle.
+      need(w, 5);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      int callback = -1;
+      if (w[4] == "x") callback = 0;
+      if (w[4] == "y") callback = 1;
+      if (w[4] == "angle") callback = 2;
+      if (callback < 0) throw ScriptError("watch result: x, y or angle");
+      const std::string label = w.size() > 5 ? w[5] : m.name + " element " + w[3] + " " + w[4];
+      const std::string name = m.name;
+      add_watch(label, [this, name, i, callback] {
+        LoadedModule* lm = sim_.find(name);
+        return lm != nullptr ? sim_.element_result(*lm, i, callback) : 0.0;
+      });
+    } else if (kind == "text") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      const std::string label = w.size() > 4 ? w[4] : m.name + " text " + w[3];
+      const std::string name = m.name;
+      add_text_watch(label, [this, name, i] {
+        LoadedModule* lm = sim_.find(name);
+        if (lm == nullptr) return std::string();
+        // A hidden text is not on the panel: it reads as blank.
+        if (sim_.element_flags(*lm, i) & gauge::DrawHidden) return std::string();
+        return sim_.element_text(*lm, i);
+      });
     } else if (kind == "lamp") {
       need(w, 4);
       LoadedModule& m = module(w[2]);
@@ -516,7 +564,7 @@ class Runner {
       watch_sounds_ = true;
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|result|text|lamp|keys|sounds");
     }
   }
 
