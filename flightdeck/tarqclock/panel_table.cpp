@@ -79,9 +79,9 @@ constexpr MouseRow kMouse[] = {
 // Refreshed in this order; the logic uses 604, 1 and 753, the GMT readouts read 6 and 7 as
 // their own sources, and the other records are refreshed but not used.
 constexpr SimToken kTokens[] = {
-    SimClockUnused3, SimClockHour,   SimClockUnused746, SimClockUnused4,
-    SimClockMinute,  SimClockUnused745, SimClockSecond, SimClockUnused747,
-    SimTimeSeconds,  SimOnGround,    SimTickCount,      SimBusVolts,
+    SimClockUnused3, SimClockHour,      SimClockUnused746, SimClockUnused4,
+    SimClockMinute,  SimClockUnused745, SimClockSecond,    SimClockUnused747,
+    SimTimeSeconds,  SimOnGround,       SimTickCount,      SimBusVolts,
 };
 
 NamedVar* const kBindings[] = {&leftlights, &emergac};

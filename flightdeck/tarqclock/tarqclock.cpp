@@ -17,7 +17,9 @@ NamedVar emergac{pv::emergac};
 
 namespace {
 
-double now_s() { return sim(SimTimeSeconds); }
+double now_s() {
+  return sim(SimTimeSeconds);
+}
 
 // Counting starts on RUN, holds on HLD and continues from the held value on RUN again: while
 // held the base moves with the time, so a later run counts on from where it stopped.

@@ -52,9 +52,15 @@ double hand(ElementRef& e, double v) {
   light_with_panel(e);
   return v;
 }
-double source_hand(ElementRef& e) { return hand(e, e.value()); }
-double chrono_minute_hand(ElementRef& e) { return hand(e, chrono.minutes); }
-double sweep_hand(ElementRef& e) { return hand(e, chrono.sweep); }
+double source_hand(ElementRef& e) {
+  return hand(e, e.value());
+}
+double chrono_minute_hand(ElementRef& e) {
+  return hand(e, chrono.minutes);
+}
+double sweep_hand(ElementRef& e) {
+  return hand(e, chrono.sweep);
+}
 
 // Chain order: background (dark), clock face, lit clock face, hour hand, minute hand,
 // chronograph minute hand, sweep second hand.
@@ -76,9 +82,9 @@ constexpr MouseRow kMouse[] = {
 // As the digital clock: refreshed in this order, 604 and 753 used by the logic, 6 and 7 read
 // by the hour and minute hands as their own sources.
 constexpr SimToken kTokens[] = {
-    SimClockUnused3, SimClockHour,   SimClockUnused746, SimClockUnused4,
-    SimClockMinute,  SimClockUnused745, SimClockSecond, SimClockUnused747,
-    SimTimeSeconds,  SimOnGround,    SimTickCount,      SimBusVolts,
+    SimClockUnused3, SimClockHour,      SimClockUnused746, SimClockUnused4,
+    SimClockMinute,  SimClockUnused745, SimClockSecond,    SimClockUnused747,
+    SimTimeSeconds,  SimOnGround,       SimTickCount,      SimBusVolts,
 };
 
 NamedVar* const kBindings[] = {&clock_enable, &leftlights, &emergac};

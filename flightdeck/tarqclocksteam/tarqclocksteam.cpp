@@ -38,7 +38,11 @@ void chr_press() {
   click();  // in any case
 }
 
-bool face_shown() { return clock_copy == 1; }
-bool lit_face_shown() { return clock_copy == 1 && panel.lights_on == 1; }
+bool face_shown() {
+  return clock_copy == 1;
+}
+bool lit_face_shown() {
+  return clock_copy == 1 && panel.lights_on == 1;
+}
 
 }  // namespace steamclock

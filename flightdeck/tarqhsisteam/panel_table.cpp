@@ -127,8 +127,12 @@ double miles_no1(ElementRef& e) {
   dme_window(e, state.powered == 1 && flags.dme1 == 1);
   return 0.0;
 }
-bool dme1_shutter_shown() { return state.powered == 1 && flags.dme1 == 0; }
-bool dme2_shutter_shown() { return state.powered == 1 && (flags.dme2 == 0 || state.rbus == 0); }
+bool dme1_shutter_shown() {
+  return state.powered == 1 && flags.dme1 == 0;
+}
+bool dme2_shutter_shown() {
+  return state.powered == 1 && (flags.dme2 == 0 || state.rbus == 0);
+}
 template <bool (*Shown)()>
 double shutter_x(ElementRef& e) {
   e.set_lit(true);
@@ -174,9 +178,17 @@ constexpr ElementRow kElements[] = {
 
 // Refreshed at every update, in this order.
 constexpr SimToken kTokens[] = {
-    SimOnGround,   SimBusVolts,        SimHeading,         SimNav1Course,
-    SimGlideSlopeDeviation, SimNav1ToFrom, SimGlideSlopeValid, SimNav1ToFromReference,
-    SimVor1Bearing, SimHsiFailed,      SimAutopilotHeading,
+    SimOnGround,
+    SimBusVolts,
+    SimHeading,
+    SimNav1Course,
+    SimGlideSlopeDeviation,
+    SimNav1ToFrom,
+    SimGlideSlopeValid,
+    SimNav1ToFromReference,
+    SimVor1Bearing,
+    SimHsiFailed,
+    SimAutopilotHeading,
 };
 
 NamedVar* const kBindings[] = {&rbus, &leftlights, &emergac};

@@ -19,11 +19,11 @@ NamedVar emergac{pv::emergac};
 
 namespace {
 
-constexpr double kCardSlewDeg = 1.0;        // per update while aligning
-constexpr int32_t kHeadingFlagStep = 2;     // per update
-constexpr int32_t kPointerStep = 10;        // glide-slope pointer, per update
-constexpr double kCaptureWindow = 12.0;     // deviation units either side
-constexpr double kGsFlagStep = 3.0;         // per draw
+constexpr double kCardSlewDeg = 1.0;     // per update while aligning
+constexpr int32_t kHeadingFlagStep = 2;  // per update
+constexpr int32_t kPointerStep = 10;     // glide-slope pointer, per update
+constexpr double kCaptureWindow = 12.0;  // deviation units either side
+constexpr double kGsFlagStep = 3.0;      // per draw
 constexpr double kGsFlagInView = 30.0;
 
 // The card slews along the numeric difference (from 350 to 10 it turns back through 180) and
@@ -31,7 +31,8 @@ constexpr double kGsFlagInView = 30.0;
 void align_card(double heading_deg) {
   State& s = state;
   if (s.powered == 1 && s.card_aligning == 1) {
-    s.card_heading_deg = static_cast<float>(slew<double>(s.card_heading_deg, heading_deg, kCardSlewDeg));
+    s.card_heading_deg =
+        static_cast<float>(slew<double>(s.card_heading_deg, heading_deg, kCardSlewDeg));
     if (s.card_heading_deg - 1.0 < heading_deg && heading_deg < s.card_heading_deg + 1.0)
       s.card_aligning = 0;
   }
@@ -109,8 +110,9 @@ void power_up() {
 }
 
 double card_angle_deg() {
-  return state.powered == 1 && state.card_aligning == 0 ? sim(SimHeading)
-                                                          : static_cast<double>(state.card_heading_deg);
+  return state.powered == 1 && state.card_aligning == 0
+             ? sim(SimHeading)
+             : static_cast<double>(state.card_heading_deg);
 }
 
 double course_pointer_deg() {
@@ -119,7 +121,9 @@ double course_pointer_deg() {
   return v;
 }
 
-double nav_flag_deg() { return sim(SimNav1Course) - card_angle_deg(); }
+double nav_flag_deg() {
+  return sim(SimNav1Course) - card_angle_deg();
+}
 
 double to_from_arrow_deg() {
   double v = sim(SimNav1Course) - state.card_heading_deg + (state.to_from == 1 ? 360 : 180);
@@ -127,10 +131,16 @@ double to_from_arrow_deg() {
   return v;
 }
 
-double heading_marker_deg() { return sim(SimAutopilotHeading) - card_angle_deg(); }
+double heading_marker_deg() {
+  return sim(SimAutopilotHeading) - card_angle_deg();
+}
 
-bool nav_flag_shown() { return sim(SimNav1ToFrom) == 0.0 || state.powered == 0; }
-bool to_from_shown() { return sim(SimNav1ToFrom) > 0.0; }
+bool nav_flag_shown() {
+  return sim(SimNav1ToFrom) == 0.0 || state.powered == 0;
+}
+bool to_from_shown() {
+  return sim(SimNav1ToFrom) > 0.0;
+}
 
 // In view for an unpowered indicator and for a localizer without a valid glide slope.
 double gs_flag_ramp(double previous) {

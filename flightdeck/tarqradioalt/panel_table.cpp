@@ -13,8 +13,8 @@ using namespace gauge;
 // Bitmap resource ids (art.txt).
 enum : uint32_t {
   kBmpBackground = 0x100,
-  kBmpTape = 0x200,         // the lit copy
-  kBmpTapeUnlit = 0x300,    // the same picture, drawn unlit
+  kBmpTape = 0x200,       // the lit copy
+  kBmpTapeUnlit = 0x300,  // the same picture, drawn unlit
   kBmpTapeLighting = 0x400,
   kBmpPowerFlag = 0x500,
   kBmpFace = 0x600,
@@ -28,7 +28,9 @@ constexpr NeedlePoint kPowerFlagPoints[] = {{30, 60, 18.0, 0.0}, {10, 60, 0.0, 0
 constexpr NeedlePoint kKnobPoints[] = {{160, 130, 0.0, 0.0}, {160, 170, 4.0, 0.0}};
 constexpr TextStyle kDhText{40, 16, 0xffffff, "Arial", 400};
 
-double own_x(ElementRef& e) { return e.value(); }
+double own_x(ElementRef& e) {
+  return e.value();
+}
 
 double tape_lit(ElementRef& e) {
   e.set_lit(true);
@@ -44,7 +46,9 @@ double power_flag(ElementRef& e) {  // an element ramp, one unit per drawn frame
   light_with_panel(e);
   return power_flag_ramp(e.value());
 }
-double knob_pointer(ElementRef&) { return state.knob_turns; }  // keeps its loaded draw flags
+double knob_pointer(ElementRef&) {
+  return state.knob_turns;
+}  // keeps its loaded draw flags
 double dh_readout(ElementRef& e) {
   light_with_panel(e);
   e.print("%.0f", static_cast<double>(state.decision_height_ft));

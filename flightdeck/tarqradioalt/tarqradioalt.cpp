@@ -53,8 +53,8 @@ void tone() {
   } else {
     s.tone_armed = 0;
   }
-  const bool in_band = s.decision_height_ft < s.readout_ft &&
-                       s.readout_ft < s.decision_height_ft + kToneBandFt;
+  const bool in_band =
+      s.decision_height_ft < s.readout_ft && s.readout_ft < s.decision_height_ft + kToneBandFt;
   loop_sound(s.lbus == 1 && s.tone_armed == 1 && in_band, kToneFile, kToneAlias);
 }
 
@@ -96,8 +96,12 @@ void knob_decrease() {
   --state.knob_turns;
 }
 
-double tape_position_ft() { return state.lbus == 1 ? state.readout_ft : 0.0; }
-bool tape_shown() { return state.readout_ft <= kTapeTopFt; }
+double tape_position_ft() {
+  return state.lbus == 1 ? state.readout_ft : 0.0;
+}
+bool tape_shown() {
+  return state.readout_ft <= kTapeTopFt;
+}
 
 double dh_marker_offset() {
   const double d = static_cast<double>(state.readout_ft) - state.decision_height_ft;
@@ -109,7 +113,11 @@ double power_flag_ramp(double previous) {
 }
 
 // The lamp shows the dhlight copy taken at the start of the update.
-bool dh_lamp_condition() { return state.dhlight == 1; }
-bool dh_lamp_power() { return state.lbus == 1; }
+bool dh_lamp_condition() {
+  return state.dhlight == 1;
+}
+bool dh_lamp_power() {
+  return state.lbus == 1;
+}
 
 }  // namespace radioalt

@@ -10,12 +10,12 @@
 namespace radioalt {
 
 struct State {
-  int32_t readout_ft;         // trunc(3.28084 x radio height in metres - 8)
+  int32_t readout_ft;          // trunc(3.28084 x radio height in metres - 8)
   int32_t decision_height_ft;  // 0..999, set by the knob
-  int32_t dh_reset_latch;     // 1 after a DH reset below DH, until the climb above it
-  int32_t tone_armed;         // armed above DH + 100 ft, disarmed below DH
-  int32_t knob_turns;         // the knob pointer's position, one per knob call
-  int32_t lbus, dhlight;      // copies taken at the start of the update
+  int32_t dh_reset_latch;      // 1 after a DH reset below DH, until the climb above it
+  int32_t tone_armed;          // armed above DH + 100 ft, disarmed below DH
+  int32_t knob_turns;          // the knob pointer's position, one per knob call
+  int32_t lbus, dhlight;       // copies taken at the start of the update
 };
 extern State state;
 

@@ -41,8 +41,8 @@ constexpr ElementRow kElements[] = {
     icon(kBmpLighting, {0, 0}, 2, &lighting_picture),
     nav_flag_reader({0, 0}, SimNav2Flags, NavFlag::Localizer, &state.localizer[kPointer2]),
     nav_flag_reader({0, 0}, SimNav1Flags, NavFlag::Localizer, &state.localizer[kPointer1]),
-    sprite(kBmpCard, {40, 40}, {110, 110}, 0.0, 1.0, &card_sprite_position,
-           &card_sprite_position, &card_sprite_angle, {0}, SimHeading),
+    sprite(kBmpCard, {40, 40}, {110, 110}, 0.0, 1.0, &card_sprite_position, &card_sprite_position,
+           &card_sprite_angle, {0}, SimHeading),
     icon(kBmpKnob1, {40, 262}, 2, &knob_lit<kPointer1>),
     icon(kBmpKnob2, {232, 262}, 2, &knob_lit<kPointer2>),
     needle(kBmpPointer2, kCentre, {5, 100}, kPointerPoints, &pointer<kPointer2>),
@@ -58,7 +58,7 @@ constexpr MouseRow kMouse[] = {
     {232, 262, 28, 28, CursorToggle, MouseClick, &knob2_click},
 };
 
-constexpr SimToken kTokens[] = {SimBusVolts,   SimVor1Bearing, SimAdfBearing,
+constexpr SimToken kTokens[] = {SimBusVolts,    SimVor1Bearing, SimAdfBearing,
                                 SimVor2Bearing, SimNav1ToFrom,  SimNav2ToFrom};
 
 NamedVar* const kBindings[] = {&rbus, &lbus, &emergac, &emergdc, &leftlights};

@@ -57,7 +57,9 @@ inline double flag_icon(ElementRef& e, bool flagged) {
   e.set_hidden(!flagged);
   return flagged ? 1.0 : 0.0;
 }
-inline double hdg_flag_icon(ElementRef& e) { return flag_icon(e, state.rbus == 0); }
+inline double hdg_flag_icon(ElementRef& e) {
+  return flag_icon(e, state.rbus == 0);
+}
 template <Pointer P>
 double pointer_flag_icon(ElementRef& e) {
   return flag_icon(e, state.pointer_flag[P] == 1);
@@ -74,7 +76,11 @@ double knob_lit(ElementRef& e) {
   return state.source[P];
 }
 
-inline void knob1_click(const gauge::MouseEvent&) { toggle_source(kPointer1); }
-inline void knob2_click(const gauge::MouseEvent&) { toggle_source(kPointer2); }
+inline void knob1_click(const gauge::MouseEvent&) {
+  toggle_source(kPointer1);
+}
+inline void knob2_click(const gauge::MouseEvent&) {
+  toggle_source(kPointer2);
+}
 
 }  // namespace rmi

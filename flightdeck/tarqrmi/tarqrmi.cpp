@@ -24,17 +24,15 @@ namespace {
 void compute_pointer_flags() {
   State& s = state;
   const bool emergency_off = emergac.get() == 0 && emergdc.get() == 0;
-  s.pointer_flag[kPointer1] =
-      s.rbus == 0 || emergency_off ||
-              (s.source[kPointer1] == Vor && s.localizer[0] == 0 && sim(SimNav1ToFrom) == 0.0 &&
-               s.emergency == 1)
-          ? 1
-          : 0;
-  s.pointer_flag[kPointer2] =
-      s.rbus == 0 || (s.source[kPointer2] == Vor && s.localizer[1] == 0 &&
-                      sim(SimNav2ToFrom) == 0.0 && s.rbus == 1)
-          ? 1
-          : 0;
+  s.pointer_flag[kPointer1] = s.rbus == 0 || emergency_off ||
+                                      (s.source[kPointer1] == Vor && s.localizer[0] == 0 &&
+                                       sim(SimNav1ToFrom) == 0.0 && s.emergency == 1)
+                                  ? 1
+                                  : 0;
+  s.pointer_flag[kPointer2] = s.rbus == 0 || (s.source[kPointer2] == Vor && s.localizer[1] == 0 &&
+                                              sim(SimNav2ToFrom) == 0.0 && s.rbus == 1)
+                                  ? 1
+                                  : 0;
 }
 
 }  // namespace
@@ -48,7 +46,9 @@ void update() {
   if constexpr (kFlagsPointers) compute_pointer_flags();
 }
 
-void power_up() { state = State{}; }  // both pointers on VOR
+void power_up() {
+  state = State{};
+}  // both pointers on VOR
 
 void toggle_source(Pointer p) {
   toggle(state.source[p]);

@@ -46,7 +46,7 @@ void toggle_source(Pointer p);  // a knob click
 inline constexpr double kPointerParkedDeg = 90.0;  // pointing right
 inline constexpr double kFlagTravel = 18.0;        // flag needles move 0..18, 1 per draw
 double pointer_value(Pointer p, double previous);
-double hdg_flag_ramp(double previous);                // glass: 0 in view; steam: 18 in view
+double hdg_flag_ramp(double previous);                 // glass: 0 in view; steam: 18 in view
 double pointer_flag_ramp(Pointer p, double previous);  // glass: 0 in view
 
 // The glass style's DME windows and their dash shutters.

@@ -50,7 +50,7 @@ constexpr MouseRow kMouse[] = {
     {232, 262, 28, 28, CursorToggle, MouseClick, &knob2_click},
 };
 
-constexpr SimToken kTokens[] = {SimBusVolts,   SimVor1Bearing, SimAdfBearing,
+constexpr SimToken kTokens[] = {SimBusVolts,    SimVor1Bearing, SimAdfBearing,
                                 SimVor2Bearing, SimNav1ToFrom,  SimNav2ToFrom};
 
 NamedVar* const kBindings[] = {&rbus, &lbus, &leftlights, &emergac, &emergdc};

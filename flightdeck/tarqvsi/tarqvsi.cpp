@@ -11,11 +11,19 @@ using namespace gauge;
 int32_t emergac_copy = 0;
 NamedVar emergac{pv::emergac};
 
-void update() { emergac_copy = emergac.get(); }
-void power_up() { emergac_copy = 0; }
+void update() {
+  emergac_copy = emergac.get();
+}
+void power_up() {
+  emergac_copy = 0;
+}
 
-bool powered() { return bus_on(emergac_copy); }
-bool failed() { return sim(SimVsiFailureA) != 0.0 || sim(SimVsiFailureB) != 0.0; }
+bool powered() {
+  return bus_on(emergac_copy);
+}
+bool failed() {
+  return sim(SimVsiFailureA) != 0.0 || sim(SimVsiFailureB) != 0.0;
+}
 
 double needle_fpm(double vertical_speed_fps) {
   const double fpm = vertical_speed_fps * 60.0;

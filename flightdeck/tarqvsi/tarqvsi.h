@@ -17,7 +17,7 @@ void update();
 void power_up();
 
 bool powered();
-bool failed();  // either failure token non-zero
+bool failed();                                 // either failure token non-zero
 double needle_fpm(double vertical_speed_fps);  // x 60, clamped to the scale
 
 }  // namespace vsi

@@ -11,11 +11,24 @@ constexpr const char* kSteam = "tarqclocksteam";
 constexpr const char* kClick = "sound\\wovran\\click.wav";
 
 enum ClockElement : size_t {
-  kBackground, kLighting, kEtHours, kEtMinutes, kLever, kGmtHours, kGmtMinutes, kSweep,
+  kBackground,
+  kLighting,
+  kEtHours,
+  kEtMinutes,
+  kLever,
+  kGmtHours,
+  kGmtMinutes,
+  kSweep,
 };
 enum ClockRect : size_t { kChr, kHld, kRun, kReset };
 enum SteamElement : size_t {
-  kSteamBackground, kFace, kLitFace, kHourHand, kMinuteHand, kChronoMinuteHand, kSteamSweep,
+  kSteamBackground,
+  kFace,
+  kLitFace,
+  kHourHand,
+  kMinuteHand,
+  kChronoMinuteHand,
+  kSteamSweep,
 };
 enum Token : int32_t { kHour = 6, kMinute = 7, kTime = 604, kBusVolts = 753 };
 
@@ -34,7 +47,9 @@ class Clocks : public ModuleTest {
     set_token(kTime, t);
     step();
   }
-  std::string et() { return (shown(kClock, kEtHours) ? text(kClock, kEtHours) : "") + text(kClock, kEtMinutes); }
+  std::string et() {
+    return (shown(kClock, kEtHours) ? text(kClock, kEtHours) : "") + text(kClock, kEtMinutes);
+  }
 };
 
 TEST_F(Clocks, ChronographStepsResetRunHoldReset) {
@@ -111,12 +126,8 @@ TEST_F(Clocks, ElapsedTimeSwitchClicksOnlyWhenItMoves) {
     int clicks;
     const char* why;
   } rows[] = {
-      {kHld, 0, 0, "already at HLD"},
-      {kRun, 1, 1, "to RUN"},
-      {kRun, 1, 1, "again: nothing"},
-      {kHld, 0, 2, "back to HLD"},
-      {kReset, 2, 3, "RESET"},
-      {kReset, 2, 3, "again: nothing"},
+      {kHld, 0, 0, "already at HLD"}, {kRun, 1, 1, "to RUN"},  {kRun, 1, 1, "again: nothing"},
+      {kHld, 0, 2, "back to HLD"},    {kReset, 2, 3, "RESET"}, {kReset, 2, 3, "again: nothing"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);

@@ -10,17 +10,46 @@ constexpr const char* kHsi = "tarqhsisteam";
 
 // Elements, in chain order.
 enum Element : size_t {
-  kBackground, kLocalizerReader, kGlideSlopeReader, kDme1Reader, kDme2Reader, kCard,
-  kCoursePointer, kNavFlag, kToFrom, kDeviationBar, kLighting, kHeadingMarker, kHeadingFlag,
-  kGlideSlopePointer, kGsFlag, kBezel, kMilesNo2, kMilesNo1, kDme1Shutter, kDme2Shutter,
+  kBackground,
+  kLocalizerReader,
+  kGlideSlopeReader,
+  kDme1Reader,
+  kDme2Reader,
+  kCard,
+  kCoursePointer,
+  kNavFlag,
+  kToFrom,
+  kDeviationBar,
+  kLighting,
+  kHeadingMarker,
+  kHeadingFlag,
+  kGlideSlopePointer,
+  kGsFlag,
+  kBezel,
+  kMilesNo2,
+  kMilesNo1,
+  kDme1Shutter,
+  kDme2Shutter,
 };
 
 // Tokens as numbers (the catalogue's names).
 enum Token : int32_t {
-  kOnGround = 60, kBusVolts = 753, kHeading = 81, kCourse = 854, kGsDeviation = 41,
-  kToFromToken = 49, kGsValid = 44, kReference = 45, kVorBearing = 550, kHsiFailed = 282,
-  kApHeading = 107, kCourseDeviation = 40, kNav1Flags = 46, kNav2Flags = 55,
-  kDme1Distance = 31, kDme2Distance = 35,
+  kOnGround = 60,
+  kBusVolts = 753,
+  kHeading = 81,
+  kCourse = 854,
+  kGsDeviation = 41,
+  kToFromToken = 49,
+  kGsValid = 44,
+  kReference = 45,
+  kVorBearing = 550,
+  kHsiFailed = 282,
+  kApHeading = 107,
+  kCourseDeviation = 40,
+  kNav1Flags = 46,
+  kNav2Flags = 55,
+  kDme1Distance = 31,
+  kDme2Distance = 35,
 };
 
 constexpr uint32_t kLocalizer = 0x80, kGlideSlope = 0x40, kDme = 0x01;
@@ -155,14 +184,20 @@ TEST_F(Hsi, AnyPowerLossStartsANewAlignment) {
     begin(false, 90);
     step(12);
     ASSERT_EQ(heading_flag(), -20);
-    if (r.name) set_var(r.name, static_cast<int32_t>(r.lost)); else set_token(r.token, r.lost);
+    if (r.name)
+      set_var(r.name, static_cast<int32_t>(r.lost));
+    else
+      set_token(r.token, r.lost);
     set_token(kHeading, 100);
     step(3);
     EXPECT_EQ(card(), 90) << "the card stays where it was while unpowered";
     EXPECT_EQ(heading_flag(), -14) << "the flag comes back 2 per update";
     EXPECT_FALSE(shown(kHsi, kToFrom) && !shown(kHsi, kNavFlag)) << "NAV flag in view";
     EXPECT_TRUE(shown(kHsi, kNavFlag));
-    if (r.name) set_var(r.name, static_cast<int32_t>(r.restored)); else set_token(r.token, r.restored);
+    if (r.name)
+      set_var(r.name, static_cast<int32_t>(r.restored));
+    else
+      set_token(r.token, r.restored);
     EXPECT_EQ(updates_to_align(), 10) << "realigns from 90 to 100";
     expect_clean();
   }
@@ -309,8 +344,9 @@ TEST_F(Hsi, GlideSlopeParkedIsNotResetByTheFirstDraw) {
     const char* why;
   } rows[] = {
       {true, 50, "0 at load: the first update with the flag follows the deviation at once"},
-      {false, 10, "the first update (no flag read yet) parks it, the draw keeps it parked: "
-                  "the pointer steps up from 0"},
+      {false, 10,
+       "the first update (no flag read yet) parks it, the draw keeps it parked: "
+       "the pointer steps up from 0"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -399,8 +435,9 @@ TEST_F(Hsi, DmeWindowsAndShutters) {
 }
 
 TEST_F(Hsi, LightingFollowsPanelLightsOn) {
-  const size_t kLitWithPanel[] = {kCard, kCoursePointer, kNavFlag, kToFrom, kDeviationBar,
-                                  kHeadingMarker, kHeadingFlag, kGlideSlopePointer, kGsFlag};
+  const size_t kLitWithPanel[] = {kCard,        kCoursePointer,     kNavFlag,
+                                  kToFrom,      kDeviationBar,      kHeadingMarker,
+                                  kHeadingFlag, kGlideSlopePointer, kGsFlag};
   struct Row {
     double volts;
     int32_t leftlights;

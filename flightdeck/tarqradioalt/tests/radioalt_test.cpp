@@ -10,8 +10,16 @@ constexpr const char* kTone = "sound\\wovran\\ratone.wav";
 constexpr const char* kClick = "sound\\wovran\\click.wav";
 
 enum Element : size_t {
-  kBackground, kTapeLit, kTapeUnlit, kTapeLighting, kPowerFlag, kFace, kDhLamp, kKnobPointer,
-  kDhReadout, kDhMarker,
+  kBackground,
+  kTapeLit,
+  kTapeUnlit,
+  kTapeLighting,
+  kPowerFlag,
+  kFace,
+  kDhLamp,
+  kKnobPointer,
+  kDhReadout,
+  kDhMarker,
 };
 enum Rect : size_t { kDhReset, kKnobIncrease, kKnobDecrease };
 enum Token : int32_t { kRadioHeight = 614, kBusVolts = 753 };
@@ -89,7 +97,7 @@ TEST_F(RadioAltimeter, ReadoutAndTapes) {
 
 TEST_F(RadioAltimeter, DhLightCycle) {
   struct Row {
-    int ft;         // the height of the next update, or -1 for a click on DH reset
+    int ft;  // the height of the next update, or -1 for a click on DH reset
     int32_t lbus;
     int32_t dhlight;  // after it
     const char* why;
@@ -191,8 +199,14 @@ TEST_F(RadioAltimeter, KnobLimitsClickAndPointer) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     // Walk the knob to the start value (the mouse is the only way to set DH).
-    while (var("dh") < r.start) { repeat(kRa, kKnobIncrease); update(); }
-    while (var("dh") > r.start) { repeat(kRa, kKnobDecrease); update(); }
+    while (var("dh") < r.start) {
+      repeat(kRa, kKnobIncrease);
+      update();
+    }
+    while (var("dh") > r.start) {
+      repeat(kRa, kKnobDecrease);
+      update();
+    }
     step();
     const int clicks = plays(kRa, kClick);
     const double turns = value(kRa, kKnobPointer);

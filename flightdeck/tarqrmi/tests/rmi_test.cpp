@@ -10,24 +10,55 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // Each style's chain, by element index.
 struct Style {
   const char* name;
-  size_t card, pointer1, pointer2, hdg_flag, pointer1_flag, pointer2_flag, knob1, knob2,
-      lighting;
+  size_t card, pointer1, pointer2, hdg_flag, pointer1_flag, pointer2_flag, knob1, knob2, lighting;
   std::vector<std::string> bindings;
 };
-const Style kGlass{"tarqrmiglass", 1, 5, 4, 6, 7, 8, 14, 13, 12,
+const Style kGlass{"tarqrmiglass",
+                   1,
+                   5,
+                   4,
+                   6,
+                   7,
+                   8,
+                   14,
+                   13,
+                   12,
                    {"rbus", "lbus", "emergac", "emergdc", "leftlights"}};
-const Style kCard{"tarqrmi", 4, 8, 7, 9, 10, 11, 5, 6, 1,
-                  {"rbus", "lbus", "emergac", "emergdc", "leftlights"}};
-const Style kSteam{"tarqrmisteam", 3, 5, 4, 6, kNone, kNone, 10, 9, 8,
+const Style kCard{
+    "tarqrmi", 4, 8, 7, 9, 10, 11, 5, 6, 1, {"rbus", "lbus", "emergac", "emergdc", "leftlights"}};
+const Style kSteam{"tarqrmisteam",
+                   3,
+                   5,
+                   4,
+                   6,
+                   kNone,
+                   kNone,
+                   10,
+                   9,
+                   8,
                    {"rbus", "lbus", "leftlights", "emergac", "emergdc"}};
 const Style* const kStyles[] = {&kGlass, &kCard, &kSteam};
 
 // Glass DME elements.
-enum GlassDme : size_t { kDme1Shutter = 15, kDme1Readout = 16, kDme2Shutter = 17, kDme2Readout = 18 };
+enum GlassDme : size_t {
+  kDme1Shutter = 15,
+  kDme1Readout = 16,
+  kDme2Shutter = 17,
+  kDme2Readout = 18
+};
 enum Rect : size_t { kKnob1, kKnob2 };
 enum Token : int32_t {
-  kBusVolts = 753, kVor1 = 550, kAdf = 39, kVor2 = 59, kToFrom1 = 49, kToFrom2 = 58,
-  kHeading = 81, kNav1Flags = 46, kNav2Flags = 55, kDme1 = 31, kDme2 = 35,
+  kBusVolts = 753,
+  kVor1 = 550,
+  kAdf = 39,
+  kVor2 = 59,
+  kToFrom1 = 49,
+  kToFrom2 = 58,
+  kHeading = 81,
+  kNav1Flags = 46,
+  kNav2Flags = 55,
+  kDme1 = 31,
+  kDme2 = 35,
 };
 constexpr uint32_t kLocalizer = 0x80, kDme = 0x01;
 
@@ -51,7 +82,8 @@ class Rmi : public ModuleTest {
     set_var("emergdc", emergdc);
   }
   void select(const Style& s, int32_t source1, int32_t source2) {
-    for (int i = 0; i < 4 && (value(s.name, s.knob1) != source1 || value(s.name, s.knob2) != source2); ++i) {
+    for (int i = 0;
+         i < 4 && (value(s.name, s.knob1) != source1 || value(s.name, s.knob2) != source2); ++i) {
       if (value(s.name, s.knob1) != source1) click(s.name, kKnob1);
       if (value(s.name, s.knob2) != source2) click(s.name, kKnob2);
       step();
@@ -263,7 +295,8 @@ TEST_F(Rmi, LightingForms) {
     step();
     for (const Style* s : kStyles) {
       SCOPED_TRACE(s->name);
-      for (size_t e : {s->card, s->pointer1, s->pointer2, s->hdg_flag}) EXPECT_EQ(lit(s->name, e), r.on);
+      for (size_t e : {s->card, s->pointer1, s->pointer2, s->hdg_flag})
+        EXPECT_EQ(lit(s->name, e), r.on);
     }
     EXPECT_EQ(lit("tarqrmiglass", kGlass.pointer1_flag), r.on);
     EXPECT_EQ(lit("tarqrmi", kCard.knob1), r.on) << "knobs lit with the panel in tarqrmi only";
