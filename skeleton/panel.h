@@ -129,7 +129,7 @@ float decode_transponder_code(uint32_t word);  // "%d%d%d%d"
 float decode_adf_frequency(uint32_t d1, uint32_t d2, uint32_t d3, uint32_t d4, uint32_t d5);
                                                // "%d%d%d%d.%d", kHz
 
-// ---- NAV flag words ---------------------------------------------------------------------------
+// ---- NAV flag words -------------------------------------------------------------------------
 
 // SimNav1Flags and SimNav2Flags: the first 4 bytes of the value as a 32-bit integer, one flag per
 // bit. The bit is taken directly, whatever the higher bits hold.

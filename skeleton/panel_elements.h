@@ -1,5 +1,5 @@
 // The element patterns the panels share: the lighting overlay, annunciator lights, the
-// lighting icon of the ohpanel panels, digit drums and packed-decimal readers.
+// lighting icon of the ohpanel panels, digit drums, packed-decimal and NAV flag readers.
 // A module puts a row of the pattern into its element chain and gives its own values; the
 // pattern's callback reads the panel copies of panel.h.
 #pragma once
