@@ -215,10 +215,16 @@ class Runner {
     std::string last;
   };
 
+  // A hidden text is not on the panel: it reads as blank.
+  std::string shown_text(const std::string& module, size_t element) {
+    LoadedModule* m = sim_.find(module);
+    if (m == nullptr || (sim_.element_flags(*m, element) & gauge::DrawHidden)) return {};
+    return sim_.element_text(*m, element);
+  }
+
   void report_changes() {
     for (TextWatch& t : text_watches_) {
-      LoadedModule* m = sim_.find(t.module);
-      const std::string now = m != nullptr ? sim_.element_text(*m, t.element) : std::string();
+      const std::string now = shown_text(t.module, t.element);
       if (now != t.last) {
         line(t.label + " \"" + t.last + "\" -> \"" + now + "\"");
         t.last = now;
@@ -561,11 +567,27 @@ class Runner {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
       }, every);
+    } else if (kind == "result") {
+      // One callback's last result: a slider's or moving image's y, a sprite's angle.
+      need(w, 5);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      int callback = -1;
+      if (w[4] == "x") callback = 0;
+      if (w[4] == "y") callback = 1;
+      if (w[4] == "angle") callback = 2;
+      if (callback < 0) throw ScriptError("watch result: x, y or angle");
+      const std::string label = w.size() > 5 ? w[5] : m.name + " element " + w[3] + " " + w[4];
+      const std::string name = m.name;
+      add_watch(label, [this, name, i, callback] {
+        LoadedModule* lm = sim_.find(name);
+        return lm != nullptr ? sim_.element_result(*lm, i, callback) : 0.0;
+      }, every);
     } else if (kind == "text") {
       need(w, 4);
       LoadedModule& m = module(w[2]);
       const size_t i = element(m, w[3]);
-      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, sim_.element_text(m, i)};
+      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, shown_text(m.name, i)};
       line(t.label + " = \"" + t.last + "\"");
       text_watches_.push_back(std::move(t));
     } else if (kind == "lamp") {
@@ -585,7 +607,7 @@ class Runner {
       watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|text|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|result|text|lamp|keys|sounds");
     }
   }
 
