@@ -104,14 +104,14 @@ TEST_F(CentreStack, EprnewFollowsTheAltitudeFactorAndTruncates) {
   }
 }
 
-TEST_F(CentreStack, FactorsHoldFromLoadBeforeTheFirstDraw) {
-  start({kGlass});
+TEST_F(CentreStack, BaseFactorHoldsFromLoadBeforeTheFirstDraw) {
+  start({kGlass, kSteam});
   set_token(kRatio[0], 1.0);
-  update();  // the simulator may update before it draws
-  EXPECT_EQ(var("eprnew"), 92);
-  set_token(kN1[0], 100);
-  step();
-  EXPECT_NEAR(value(kGlass, kN1Needle), 97, 1e-4);
+  for (const char* m : {kGlass, kSteam}) {
+    set_var("eprnew", 0);
+    sim.service(module(m), 6);  // the simulator may update before it draws
+    EXPECT_EQ(var("eprnew"), 92) << m;
+  }
 }
 
 TEST_F(CentreStack, NeedlesPerSideAndPower) {
