@@ -50,9 +50,13 @@ double annunciator_state(ElementRef& e) {
   return picture(panel.dim, e.row().pictures);
 }
 
-double drum_x(ElementRef& e) { return e.value(); }
+double drum_x(ElementRef& e) {
+  light_with_panel(e);
+  return e.value();
+}
 
 double drum_y(ElementRef& e) {
+  light_with_panel(e);
   return e.row().total != nullptr ? drum_position(*e.row().total, e.row().parameter) : 0.0;
 }
 

@@ -57,6 +57,7 @@ constexpr ElementRow annunciator(uint32_t id, Point at, Condition condition,
 
 // ---- Digit drums ----------------------------------------------------------------------------
 
+// Drums are lit elements: lit while PanelLightsOn.
 double drum_x(ElementRef& e);  // its own value slot
 double drum_y(ElementRef& e);  // drum_position(total, k)
 
