@@ -64,7 +64,8 @@ void update() {
   if (state.quantity_test_end.fires(tick)) state.quantity_test = 0;
 
   // 4. Gross weight.
-  state.gross_lb = saturate_i32(int64_t{tank_total_lb()} + state.zero_fuel_weight_lb);
+  state.gross_lb = saturate_i32(int64_t{state.left_lb} + state.right_lb + state.centre_lb +
+                                state.zero_fuel_weight_lb);
 
   // 5. No help picture while the overlay is off.
   if (state.ohshow_copy == 0) state.help_index = 0;
