@@ -510,13 +510,14 @@ class Runner {
         return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
       });
     } else if (kind == "keys") {
-      watch_keys_ = true;
+      // "watch keys off" ends the listing (panels that send on every update fill a timeline).
+      watch_keys_ = !(w.size() > 2 && w[2] == "off");
       key_report_ = sim_.key_events().size();
     } else if (kind == "sounds") {
-      watch_sounds_ = true;
+      watch_sounds_ = !(w.size() > 2 && w[2] == "off");
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|lamp|keys [off]|sounds [off]");
     }
   }
 
