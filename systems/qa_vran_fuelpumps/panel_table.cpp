@@ -18,7 +18,9 @@ enum : uint32_t {
 };
 
 // A switch shows its variable; a value written by another module stays within the pictures.
-double switch_picture(ElementRef& e) { return picture(switches[e.row().parameter], 2); }
+double switch_picture(ElementRef& e) {
+  return picture(switches[e.row().parameter], 2);
+}
 
 constexpr ElementRow switch_icon(Pump pump, Point at) {
   ElementRow r = icon(kBmpSwitch, at, 2, &switch_picture);
@@ -53,9 +55,12 @@ constexpr MouseRow switch_area(Pump pump, MouseHandler h) {
 
 // One rectangle over each switch, in chain order.
 constexpr MouseRow kMouse[] = {
-    switch_area(kLeftAft, &toggle_switch<kLeftAft>),   switch_area(kCtrAft, &toggle_switch<kCtrAft>),
-    switch_area(kRightAft, &toggle_switch<kRightAft>), switch_area(kLeftFwd, &toggle_switch<kLeftFwd>),
-    switch_area(kCtrFwd, &toggle_switch<kCtrFwd>),     switch_area(kRightFwd, &toggle_switch<kRightFwd>),
+    switch_area(kLeftAft, &toggle_switch<kLeftAft>),
+    switch_area(kCtrAft, &toggle_switch<kCtrAft>),
+    switch_area(kRightAft, &toggle_switch<kRightAft>),
+    switch_area(kLeftFwd, &toggle_switch<kLeftFwd>),
+    switch_area(kCtrFwd, &toggle_switch<kCtrFwd>),
+    switch_area(kRightFwd, &toggle_switch<kRightFwd>),
 };
 
 constexpr SimToken kTokens[] = {SimFuelQuantityCenter};
@@ -63,9 +68,12 @@ constexpr SimToken kTokens[] = {SimFuelQuantityCenter};
 NamedVar* const kBindings[] = {&ohpanel};
 
 constexpr OwnVariable kRegistered[] = {
-    {pv::laftfuelpumpsw.name, &switches[kLeftAft]}, {pv::caftfuelpumpsw.name, &switches[kCtrAft]},
-    {pv::raftfuelpumpsw.name, &switches[kRightAft]}, {pv::lfwdfuelpumpsw.name, &switches[kLeftFwd]},
-    {pv::cfwdfuelpumpsw.name, &switches[kCtrFwd]},   {pv::rfwdfuelpumpsw.name, &switches[kRightFwd]},
+    {pv::laftfuelpumpsw.name, &switches[kLeftAft]},
+    {pv::caftfuelpumpsw.name, &switches[kCtrAft]},
+    {pv::raftfuelpumpsw.name, &switches[kRightAft]},
+    {pv::lfwdfuelpumpsw.name, &switches[kLeftFwd]},
+    {pv::cfwdfuelpumpsw.name, &switches[kCtrFwd]},
+    {pv::rfwdfuelpumpsw.name, &switches[kRightFwd]},
 };
 
 }  // namespace

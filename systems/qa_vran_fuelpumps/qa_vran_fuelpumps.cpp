@@ -15,8 +15,12 @@ NamedVar ohpanel{pv::ohpanel};
 
 namespace {
 
-bool on(Pump p) { return switches[p] == 1; }
-bool off(Pump p) { return switches[p] == 0; }
+bool on(Pump p) {
+  return switches[p] == 1;
+}
+bool off(Pump p) {
+  return switches[p] == 0;
+}
 
 }  // namespace
 
@@ -52,6 +56,8 @@ void power_up() {
   lights_copy = 0;
 }
 
-void switch_click(Pump pump) { switches[pump] = switches[pump] == 0 ? 1 : 0; }
+void switch_click(Pump pump) {
+  switches[pump] = switches[pump] == 0 ? 1 : 0;
+}
 
 }  // namespace fuelpumps

@@ -29,7 +29,9 @@ constexpr int32_t kTestTankLb = 8888, kTestCentreLb = 88888, kTestTotalLb = 8888
 constexpr int32_t kTestZeroFuelWeightLb = 888888;
 constexpr int32_t kQuantityTestTankLb = 3000, kQuantityTestTotalLb = 9000;
 
-bool lamp_test() { return panel.test == 1; }
+bool lamp_test() {
+  return panel.test == 1;
+}
 
 // Sums of pounds can pass the int32 range with an unbounded zero fuel weight: they are taken
 // in 64 bits and held at the bounds.
@@ -74,11 +76,17 @@ void update() {
   if (state.weight_setting_end.fires_when_set(tick)) state.weight_setting = 0;
 }
 
-void power_up() { state = State{}; }
+void power_up() {
+  state = State{};
+}
 
 // The quantity test wins over the lamp test for the tanks, the total and the gross weight.
-double left_readout() { return state.quantity_test == 1 ? kQuantityTestTankLb : state.left_lb; }
-double right_readout() { return state.quantity_test == 1 ? kQuantityTestTankLb : state.right_lb; }
+double left_readout() {
+  return state.quantity_test == 1 ? kQuantityTestTankLb : state.left_lb;
+}
+double right_readout() {
+  return state.quantity_test == 1 ? kQuantityTestTankLb : state.right_lb;
+}
 double centre_readout() {
   if (state.quantity_test == 1) return kQuantityTestTankLb;
   return state.centre_lb < 0 ? 0 : state.centre_lb;  // the total keeps the negative value
@@ -121,8 +129,12 @@ void knob_turn(int32_t direction) {
   click();
 }
 
-void help_switch_click() { ohshow.set(ohshow.get() == 0 ? 1 : 0); }
+void help_switch_click() {
+  ohshow.set(ohshow.get() == 0 ? 1 : 0);
+}
 
-void help_area(int32_t index) { state.help_index = index; }
+void help_area(int32_t index) {
+  state.help_index = index;
+}
 
 }  // namespace fuelorange

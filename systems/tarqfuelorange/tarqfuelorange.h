@@ -14,17 +14,17 @@ inline constexpr int32_t kPowerUpZeroFuelWeightLb = 107870;
 
 struct State {
   int32_t ohshow_copy = 0;
-  int32_t left_lb = 0;     // 8888 while the lamp test is on
-  int32_t right_lb = 0;    // 8888 while the lamp test is on
-  int32_t centre_lb = 0;   // may be negative (unusable fuel subtracted); 88888 under the test
-  int32_t gross_lb = 0;    // left + right + centre + zero fuel weight
+  int32_t left_lb = 0;    // 8888 while the lamp test is on
+  int32_t right_lb = 0;   // 8888 while the lamp test is on
+  int32_t centre_lb = 0;  // may be negative (unusable fuel subtracted); 88888 under the test
+  int32_t gross_lb = 0;   // left + right + centre + zero fuel weight
   int32_t zero_fuel_weight_lb = kPowerUpZeroFuelWeightLb;
   int32_t quantity_test = 0;  // 90-tick test of the readouts
   gauge::TickDeadline quantity_test_end{gauge::Clock::Tick, 0};
   int32_t weight_setting = 0;  // 60-tick display of the zero fuel weight
   gauge::TickDeadline weight_setting_end{gauge::Clock::Tick, 0};
-  int32_t knob_count = 0;   // turns the knob picture, unbounded
-  int32_t help_index = 0;   // 0..7: the help picture
+  int32_t knob_count = 0;  // turns the knob picture, unbounded
+  int32_t help_index = 0;  // 0..7: the help picture
 };
 extern State state;
 

@@ -26,7 +26,9 @@ enum : uint32_t {
 
 // Pictures of the panel's own switches and of the START and IGN OVRD copies; none of them
 // depends on the panel lights. A copy of a named variable stays within the icon's pictures.
-double switch_picture(ElementRef& e) { return picture(*e.row().variable, e.row().pictures); }
+double switch_picture(ElementRef& e) {
+  return picture(*e.row().variable, e.row().pictures);
+}
 
 constexpr ElementRow switch_icon(uint32_t id, Point at, int32_t pictures, int32_t* value) {
   ElementRow r = icon(id, at, pictures, &switch_picture);
@@ -41,8 +43,8 @@ double pneu_needle(ElementRef& e) {
 
 // PNEU PRESS scale, psi: 0 at the lower left of the dial, 32 at the lower right.
 constexpr NeedlePoint kPneuScale[] = {
-    {172, 78, 0.0, 0.0}, {170, 30, 10.0, 0.0}, {200, 16, 16.0, 0.0}, {230, 30, 22.0, 0.0},
-    {228, 78, 32.0, 0.0},
+    {172, 78, 0.0, 0.0},  {170, 30, 10.0, 0.0}, {200, 16, 16.0, 0.0},
+    {230, 30, 22.0, 0.0}, {228, 78, 32.0, 0.0},
 };
 
 // Controls on the 400 x 260 panel: START PUMP top left, the PNEU PRESS dial top centre, the
@@ -119,15 +121,15 @@ constexpr MouseRow kMouse[] = {
 };
 
 constexpr SimToken kTokens[] = {
-    SimEngine1N2,       SimEngine2N2,  SimEngine1Starter, SimEngine2Starter,
-    SimFuelQuantityCenter, SimBusVolts, SimTickCount,      SimEngine1FuelSelector,
+    SimEngine1N2,           SimEngine2N2,   SimEngine1Starter, SimEngine2Starter,
+    SimFuelQuantityCenter,  SimBusVolts,    SimTickCount,      SimEngine1FuelSelector,
     SimEngine2FuelSelector, SimClockSecond,
 };
 
 NamedVar* const kBindings[] = {
-    &apuair,  &lxfeedair, &rxfeedair, &fuelxfeed, &lbus,      &rbus,      &ohlights,
-    &startair, &lboost,   &rboost,    &ctrlow,    &ctrpump,   &lfuelheat, &rfuelheat,
-    &lstart,   &rstart,   &lignition, &rignition,
+    &apuair,    &lxfeedair, &rxfeedair, &fuelxfeed, &lbus,      &rbus,
+    &ohlights,  &startair,  &lboost,    &rboost,    &ctrlow,    &ctrpump,
+    &lfuelheat, &rfuelheat, &lstart,    &rstart,    &lignition, &rignition,
 };
 
 }  // namespace

@@ -45,8 +45,8 @@ constexpr int32_t kButtonTicks = 18;       // FUEL HEAT button picture held in, 
 constexpr double kTankLeft = 2, kTankRight = 3, kTankCentre = 6;
 
 // PNEU PRESS needle, psi.
-constexpr double kPneuFull = 32;     // start air, no starter
-constexpr double kPneuStarting = 18; // start air with a starter engaged
+constexpr double kPneuFull = 32;      // start air, no starter
+constexpr double kPneuStarting = 18;  // start air with a starter engaged
 
 // What the selector rules look at in one update.
 struct SelectorInputs {
@@ -61,8 +61,9 @@ struct SelectorInputs {
 struct SelectorRule {
   bool (*holds)(const SelectorInputs&);
   KeyEventId first;
-  KeyEventId second;  // {0}: the rule sends one event
+  KeyEventId second;  // kOneEvent: the rule sends one event
 };
+constexpr KeyEventId kOneEvent{0};
 
 // Evaluated in this order every update; several may send in one update, and each keeps
 // sending until the selector tokens report its tanks. With the centre tank at exactly 2 gal
@@ -70,42 +71,45 @@ struct SelectorRule {
 constexpr SelectorRule kSelectorRules[] = {
     // 1. Centre fuel and a centre pump: both engines on the centre tank.
     {[](const SelectorInputs& in) {
-       return in.q > kCentreLowGal && in.centre_pump && (in.s1 != kTankCentre || in.s2 != kTankCentre);
+       return in.q > kCentreLowGal && in.centre_pump &&
+              (in.s1 != kTankCentre || in.s2 != kTankCentre);
      },
      KeyFuelSelector1Center, KeyFuelSelector2Center},
     // 2. Crossfeed open with the left side alone pressurized: both engines on the left tank.
     {[](const SelectorInputs& in) {
-       return in.q > kCentreLowGal && in.xfeed_lever && !in.centre_pump && in.lboost && !in.rboost &&
-              (in.s1 != kTankLeft || in.s2 != kTankLeft);
+       return in.q > kCentreLowGal && in.xfeed_lever && !in.centre_pump && in.lboost &&
+              !in.rboost && (in.s1 != kTankLeft || in.s2 != kTankLeft);
      },
      KeyFuelSelector1Left, KeyFuelSelector2Left},
     // 3. The same with the right side alone pressurized: both on the right tank.
     {[](const SelectorInputs& in) {
-       return in.q > kCentreLowGal && in.xfeed_lever && !in.centre_pump && in.rboost && !in.lboost &&
-              (in.s1 != kTankRight || in.s2 != kTankRight);
+       return in.q > kCentreLowGal && in.xfeed_lever && !in.centre_pump && in.rboost &&
+              !in.lboost && (in.s1 != kTankRight || in.s2 != kTankRight);
      },
      KeyFuelSelector1Right, KeyFuelSelector2Right},
     // 4, 5. No centre pump, no crossfeed feeding: each engine on its own side's tank.
     {[](const SelectorInputs& in) {
        return in.q > kCentreLowGal && in.neither_feeding() && !in.centre_pump && in.s1 != kTankLeft;
      },
-     KeyFuelSelector1Left, {0}},
+     KeyFuelSelector1Left, kOneEvent},
     {[](const SelectorInputs& in) {
-       return in.q > kCentreLowGal && in.neither_feeding() && !in.centre_pump && in.s2 != kTankRight;
+       return in.q > kCentreLowGal && in.neither_feeding() && !in.centre_pump &&
+              in.s2 != kTankRight;
      },
-     KeyFuelSelector2Right, {0}},
+     KeyFuelSelector2Right, kOneEvent},
     // 6, 7. Centre tank low: each engine on its own side, centre pumps or not.
     {[](const SelectorInputs& in) {
        return in.q < kCentreLowGal && in.neither_feeding() && in.s1 != kTankLeft;
      },
-     KeyFuelSelector1Left, {0}},
+     KeyFuelSelector1Left, kOneEvent},
     {[](const SelectorInputs& in) {
        return in.q < kCentreLowGal && in.neither_feeding() && in.s2 != kTankRight;
      },
-     KeyFuelSelector2Right, {0}},
+     KeyFuelSelector2Right, kOneEvent},
     // 8, 9. Centre tank low with crossfeed feeding: both engines on the pressurized side.
     {[](const SelectorInputs& in) {
-       return in.q < kCentreLowGal && in.feeding_right && (in.s1 != kTankRight || in.s2 != kTankRight);
+       return in.q < kCentreLowGal && in.feeding_right &&
+              (in.s1 != kTankRight || in.s2 != kTankRight);
      },
      KeyFuelSelector1Right, KeyFuelSelector2Right},
     {[](const SelectorInputs& in) {
@@ -122,7 +126,9 @@ void run_selector_rules(const SelectorInputs& in) {
   }
 }
 
-bool on(int32_t v) { return v == 1; }
+bool on(int32_t v) {
+  return v == 1;
+}
 
 }  // namespace
 
@@ -140,7 +146,8 @@ void update() {
   state.tick = trunc_i32(sim(SimTickCount));
 
   // 2. Start air: APU air, or cross-bleed from an engine turning above 40 % N2.
-  state.start_air = on(apuair.get()) || (sim(SimEngine1N2) > kCrossBleedN2 && on(lxfeedair.get())) ||
+  state.start_air = on(apuair.get()) ||
+                    (sim(SimEngine1N2) > kCrossBleedN2 && on(lxfeedair.get())) ||
                     (sim(SimEngine2N2) > kCrossBleedN2 && on(rxfeedair.get()));
   startair.set(state.start_air);
 
@@ -149,9 +156,11 @@ void update() {
 
   // 4. Boost pressure: AFT pumps on lbus, FWD pumps on rbus; START PUMP feeds the right side
   // from the bus voltage alone.
-  const bool r_boost = (on(state.start_pump) && volts > 0) || (bus_on(lbus.get()) && on(pumps[kRightAft])) ||
+  const bool r_boost = (on(state.start_pump) && volts > 0) ||
+                       (bus_on(lbus.get()) && on(pumps[kRightAft])) ||
                        (bus_on(rbus.get()) && on(pumps[kRightFwd]));
-  const bool l_boost = (bus_on(lbus.get()) && on(pumps[kLeftAft])) || (bus_on(rbus.get()) && on(pumps[kLeftFwd]));
+  const bool l_boost =
+      (bus_on(lbus.get()) && on(pumps[kLeftAft])) || (bus_on(rbus.get()) && on(pumps[kLeftFwd]));
   rboost.set(r_boost);
   lboost.set(l_boost);
 

@@ -19,22 +19,22 @@ enum Pump : size_t { kLeftAft, kCtrAft, kRightAft, kLeftFwd, kCtrFwd, kRightFwd,
 
 // One FUEL HEAT button: its picture is held in for 18 ticks, its variable for a minute.
 struct FuelHeat {
-  int32_t latch = 0;                                   // button picture, 0/1
-  gauge::TickDeadline button{gauge::Clock::Tick, 0};   // on the tick copy, 0 idle
-  gauge::TickDeadline minute{gauge::Clock::Second};    // on SimClockSecond, -5 idle
+  int32_t latch = 0;                                  // button picture, 0/1
+  gauge::TickDeadline button{gauge::Clock::Tick, 0};  // on the tick copy, 0 idle
+  gauge::TickDeadline minute{gauge::Clock::Second};   // on SimClockSecond, -5 idle
 };
 
 struct State {
-  int32_t start_pump = 0;           // START PUMP switch 0/1
-  int32_t pumps[kPumpCount] = {};   // 0/1 each
-  int32_t centre_pump = 0;          // CTR AFT or CTR FWD on
-  int32_t feeding_left = 0;         // crossfeed open, left side alone pressurized
-  int32_t feeding_right = 0;        // crossfeed open, right side alone pressurized
-  FuelHeat heat[2];                 // kLeft, kRight
-  int32_t tick = 0;                 // trunc(SimTickCount) of the last update
-  int32_t start_copy[2] = {};       // lstart, rstart as the last update read them
-  int32_t ignition_copy[2] = {};    // lignition, rignition as the last update read them
-  int32_t start_air = 0;            // the value written to startair
+  int32_t start_pump = 0;          // START PUMP switch 0/1
+  int32_t pumps[kPumpCount] = {};  // 0/1 each
+  int32_t centre_pump = 0;         // CTR AFT or CTR FWD on
+  int32_t feeding_left = 0;        // crossfeed open, left side alone pressurized
+  int32_t feeding_right = 0;       // crossfeed open, right side alone pressurized
+  FuelHeat heat[2];                // kLeft, kRight
+  int32_t tick = 0;                // trunc(SimTickCount) of the last update
+  int32_t start_copy[2] = {};      // lstart, rstart as the last update read them
+  int32_t ignition_copy[2] = {};   // lignition, rignition as the last update read them
+  int32_t start_air = 0;           // the value written to startair
 };
 extern State state;
 

@@ -21,9 +21,15 @@ void update() {
   panel.lights_on = panel_lights_on(sim(SimBusVolts), copies.centerlights);
 }
 
-void power_up() { copies = Copies{}; }
+void power_up() {
+  copies = Copies{};
+}
 
-double left_needle_c() { return bus_on(copies.ldcbus) ? copies.lfueltemp : kRestC; }
-double right_needle_c() { return bus_on(copies.rdcbus) ? copies.rfueltemp : kRestC; }
+double left_needle_c() {
+  return bus_on(copies.ldcbus) ? copies.lfueltemp : kRestC;
+}
+double right_needle_c() {
+  return bus_on(copies.rdcbus) ? copies.rfueltemp : kRestC;
+}
 
 }  // namespace fueltemp

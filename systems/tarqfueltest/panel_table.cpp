@@ -32,7 +32,9 @@ double lettering(ElementRef& e) {
   return state.lettering;
 }
 
-double switch_picture(ElementRef& e) { return *e.row().variable; }
+double switch_picture(ElementRef& e) {
+  return *e.row().variable;
+}
 
 constexpr ElementRow switch_icon(uint32_t id, Point at, int32_t* position) {
   ElementRow r = icon(id, at, id == kBmpJetPump ? 2 : 3, &switch_picture);
@@ -40,7 +42,9 @@ constexpr ElementRow switch_icon(uint32_t id, Point at, int32_t* position) {
   return r;
 }
 
-double boost_pump_switch(ElementRef&) { return kBoostPumpAuto; }
+double boost_pump_switch(ElementRef&) {
+  return kBoostPumpAuto;
+}
 
 // A light: picture 1 while lamp power is on and its condition or the lamp test holds, else
 // the dark picture 0; always drawn lit.
@@ -113,7 +117,8 @@ constexpr MouseRow kMouse[] = {
     upper_half(kFuelTransAt[kRight], [](const MouseEvent&) { fuel_trans_upper_half(kRight); }),
     lower_half(kFuelTransAt[kLeft], [](const MouseEvent&) { fuel_trans_lower_half(kLeft); }),
     lower_half(kFuelTransAt[kRight], [](const MouseEvent&) { fuel_trans_lower_half(kRight); }),
-    {180, 40, 30, 40, CursorIncrease, MouseClick, [](const MouseEvent&) { crossfeed_right_half(); }},
+    {180, 40, 30, 40, CursorIncrease, MouseClick,
+     [](const MouseEvent&) { crossfeed_right_half(); }},
     {150, 40, 30, 40, CursorDecrease, MouseClick, [](const MouseEvent&) { crossfeed_left_half(); }},
 };
 

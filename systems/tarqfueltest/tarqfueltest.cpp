@@ -15,21 +15,25 @@ NamedVar test{pv::test};
 
 namespace {
 
-constexpr double kCentreGal = 5.0;         // selector logic, transfer and boost lights
-constexpr double kLeftLowGal = 2.0;        // BOOST PUMP L light below this
-constexpr double kRightLowGal = 2.5;       // BOOST PUMP R light below this
-constexpr double kValveTravelTicks = 36;   // XFEED in transit, 2 s
-constexpr double kSwitchingTicks = 54;     // the opposite JET PUMP light, 3 s
-constexpr double kSpringBackTicks = 18;    // FUEL TRANS RESET back to AUTO, 1 s
+constexpr double kCentreGal = 5.0;        // selector logic, transfer and boost lights
+constexpr double kLeftLowGal = 2.0;       // BOOST PUMP L light below this
+constexpr double kRightLowGal = 2.5;      // BOOST PUMP R light below this
+constexpr double kValveTravelTicks = 36;  // XFEED in transit, 2 s
+constexpr double kSwitchingTicks = 54;    // the opposite JET PUMP light, 3 s
+constexpr double kSpringBackTicks = 18;   // FUEL TRANS RESET back to AUTO, 1 s
 
 // The simulator's engine 1 fuel selector positions.
 constexpr double kTankAll = 1, kTankLeft = 2, kTankRight = 3, kTankCentre = 6;
 
 constexpr const char* kClickFile = "sound\\kaltimoclick.wav";
 
-void click() { play_multimedia_sound(kClickFile); }
+void click() {
+  play_multimedia_sound(kClickFile);
+}
 
-double tick() { return sim(SimTickCount); }
+double tick() {
+  return sim(SimTickCount);
+}
 
 // The crossfeed selector moves away from NORM: the valve travels, and the opposite side's
 // JET PUMP light shows while the jet pumps switch over.
@@ -116,10 +120,12 @@ void update() {
 
   // 2. BOOST PUMP lights: starting, tank low, jet pump off, or feeding from that side's tank.
   const bool lamp_test = panel.test == 1;
-  state.boost_light[kLeft] = sim(SimEngine1Starter) == 1 || sim(SimFuelQuantityLeft) < kLeftLowGal ||
+  state.boost_light[kLeft] = sim(SimEngine1Starter) == 1 ||
+                             sim(SimFuelQuantityLeft) < kLeftLowGal ||
                              state.jet_pump[kLeft] == kJetOff ||
                              (state.crossfeed == kLeftTank && q < kCentreGal) || lamp_test;
-  state.boost_light[kRight] = sim(SimEngine2Starter) == 1 || sim(SimFuelQuantityRight) < kRightLowGal ||
+  state.boost_light[kRight] = sim(SimEngine2Starter) == 1 ||
+                              sim(SimFuelQuantityRight) < kRightLowGal ||
                               state.jet_pump[kRight] == kJetOff ||
                               (state.crossfeed == kRightTank && q < kCentreGal) || lamp_test;
 
@@ -142,9 +148,13 @@ void update() {
   state.generator_available = sim(SimEngine1Generator) == 1 || sim(SimEngine2Generator) == 1;
 }
 
-void power_up() { state = State{}; }
+void power_up() {
+  state = State{};
+}
 
-bool boost_light_on(Side side) { return state.boost_light[side] == 1; }
+bool boost_light_on(Side side) {
+  return state.boost_light[side] == 1;
+}
 
 bool fuel_trans_light_on(Side side) {
   return state.fuel_trans[side] == kTransOn ||

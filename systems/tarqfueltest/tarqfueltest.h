@@ -28,16 +28,16 @@ struct State {
   int32_t left_switching = 0;   // lights RH JET PUMP
   int32_t right_switching = 0;  // lights LH JET PUMP
   // Deadlines on SimTickCount, 0 idle.
-  gauge::TickDeadline valve_travel_end{gauge::Clock::Tick, 0};    // away from NORM
-  gauge::TickDeadline back_to_norm_end{gauge::Clock::Tick, 0};    // back to NORM
+  gauge::TickDeadline valve_travel_end{gauge::Clock::Tick, 0};  // away from NORM
+  gauge::TickDeadline back_to_norm_end{gauge::Clock::Tick, 0};  // back to NORM
   gauge::TickDeadline left_switching_end{gauge::Clock::Tick, 0};
   gauge::TickDeadline right_switching_end[2] = {gauge::TickDeadline{gauge::Clock::Tick, 0},
                                                 gauge::TickDeadline{gauge::Clock::Tick, 0}};
   gauge::TickDeadline trans_spring_back[2] = {gauge::TickDeadline{gauge::Clock::Tick, 0},
                                               gauge::TickDeadline{gauge::Clock::Tick, 0}};
-  int32_t boost_light[2] = {};     // the BOOST PUMP light conditions, lamp test included
-  int32_t generator_available = 0; // either engine generator on line
-  int32_t lettering = 0;           // 0 blank until the first update, then 1
+  int32_t boost_light[2] = {};      // the BOOST PUMP light conditions, lamp test included
+  int32_t generator_available = 0;  // either engine generator on line
+  int32_t lettering = 0;            // 0 blank until the first update, then 1
 };
 extern State state;
 

@@ -240,7 +240,8 @@ TEST_F(FuelDisplay, BothBuildsShareTheHelpSwitch) {
   // Apart from the overlay the two are one display: the same readouts from the same tanks.
   tanks(100, 100, 100);
   step();
-  for (Element e : {kLeft, kRight, kCentre, kTotal, kGross}) EXPECT_EQ(text(kPanel, e), text(kTwin, e));
+  for (Element e : {kLeft, kRight, kCentre, kTotal, kGross})
+    EXPECT_EQ(text(kPanel, e), text(kTwin, e));
 }
 
 TEST_F(FuelDisplay, FirstDrawBeforeAnyUpdate) {

@@ -79,7 +79,7 @@ TEST_F(FuelPanel, SelectorRulesSendTheirEventsInOrder) {
       {10, 6, 6, RF, 1, 0, 1, {R1, R2}, "crossfeed with the right side alone pressurized"},
       {10, 6, 6, LA | RA, 1, 1, 0, {L1, R2}, "crossfeed with both sides pressurized feeds none"},
       {10, 6, 6, LA, 1, 0, 0, {L1, R2}, "a pump without its bus gives no boost"},
-      {1, 6, 6, LA | CA, 1, 1, 0, {L1, L2}, "centre low, feeding left: LEFT even with a centre pump"},
+      {1, 6, 6, LA | CA, 1, 1, 0, {L1, L2}, "centre low, feeding left: LEFT despite a centre pump"},
       {1, 6, 6, RF, 1, 0, 1, {R1, R2}, "centre low, feeding right"},
       {1, 6, 6, CA, 0, 0, 0, {L1, R2}, "centre low: own sides even with a centre pump on"},
       {1, 2, 3, CA, 0, 0, 0, {}, "centre low, already on their sides"},
@@ -413,7 +413,8 @@ TEST_F(FuelPanel, PowerUpPumpsFromTheEnginesAtTheFirstDraw) {
     LoadedModule& m = module(kPanel);
     if (r.update_first) update();
     sim.frame(m);
-    for (Element e : {kLeftAft, kRightAft, kLeftFwd, kRightFwd}) EXPECT_EQ(value(kPanel, e), r.side);
+    for (Element e : {kLeftAft, kRightAft, kLeftFwd, kRightFwd})
+      EXPECT_EQ(value(kPanel, e), r.side);
     for (Element e : {kCtrAft, kCtrFwd}) EXPECT_EQ(value(kPanel, e), r.centre);
     EXPECT_EQ(value(kPanel, kStartPump), 0);
     EXPECT_EQ(var("lstart"), 2) << "not written at power-up";

@@ -53,7 +53,8 @@ class FuelControl : public ModuleTest {
   bool light(size_t element) { return value(kPanel, element) == 1; }
   int clicks() {
     int n = 0;
-    for (const MultimediaRecord& r : sim.multimedia_sounds()) n += r.module == kPanel && r.file == kClick;
+    for (const MultimediaRecord& r : sim.multimedia_sounds())
+      n += r.module == kPanel && r.file == kClick;
     return n;
   }
 };
@@ -136,7 +137,8 @@ TEST_F(FuelControl, CrossfeedValveAndJetPumpTimeline) {
         if (on && !open) seen[k].push_back({offset, -1});
         if (!on && open) seen[k].back().off = offset;
       }
-      while (next < r.clicks.size() && r.clicks[next].first == offset) click(kPanel, r.clicks[next++].second);
+      while (next < r.clicks.size() && r.clicks[next].first == offset)
+        click(kPanel, r.clicks[next++].second);
     }
     EXPECT_EQ(seen[0], r.xfeed) << "XFEED";
     EXPECT_EQ(seen[1], r.fuel_xfeed) << "FUEL XFEED";
