@@ -295,8 +295,9 @@ TEST_F(FuelControl, PowerUpLetteringAndTheFixedBoostSwitches) {
   EXPECT_EQ(value(kPanel, kLettering), 1);
   EXPECT_EQ(value(kPanel, kBoostPumpRSw), 2) << "fixed at AUTO";
   EXPECT_EQ(m.bound, std::vector<std::string>{"test"}) << "its only named variable";
+  EXPECT_EQ(m.sound_references, 1) << "GaugeSound is loaded though it plays nothing";
   sim.kill(m);
-  EXPECT_EQ(m.sound_references, 0) << "GaugeSound loaded and freed";
+  EXPECT_EQ(m.sound_references, 0) << "and freed at kill";
 }
 
 TEST_F(FuelControl, TooltipRecordSitsBeforeParentEnd) {
