@@ -296,8 +296,14 @@ struct MouseRect {
   uint32_t help_id;
   uint32_t flags;
   uint32_t event_id;
-  MouseCallback callback;
-  uint32_t user_data;
+  union {
+    MouseCallback callback;  // Child records
+    const char* tooltip;     // a User record: the address of its tooltip text
+  };
+  union {
+    uint32_t user_data;  // 0 in Child records
+    const void* data;    // a User record: its data pointer
+  };
 };
 
 #pragma pack(pop)
@@ -351,6 +357,7 @@ static_assert(sizeof(SpriteRecord) == 352 && offsetof(SpriteRecord, x_scale) == 
               offsetof(SpriteRecord, y) == 0x140 && offsetof(SpriteRecord, angle) == 0x144);
 static_assert(sizeof(MouseRect) == 44 && offsetof(MouseRect, cursor) == 0x14 &&
               offsetof(MouseRect, flags) == 0x1c && offsetof(MouseRect, callback) == 0x24 &&
-              offsetof(MouseRect, user_data) == 0x28);
+              offsetof(MouseRect, user_data) == 0x28 && offsetof(MouseRect, tooltip) == 0x24 &&
+              offsetof(MouseRect, data) == 0x28);
 
 }  // namespace gauge

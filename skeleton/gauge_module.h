@@ -257,6 +257,15 @@ struct MouseRow {
   MouseHandler handler;
 };
 
+// A User record of the mouse list: an area with a tooltip, placed after the Child records.
+// The simulator never calls it: its callback word holds the tooltip's address and its user-data
+// word a data pointer of the module's.
+struct UserArea {
+  int32_t x, y, width, height;
+  const char* tooltip;
+  const void* data;
+};
+
 // ---------------------------------------------------------------------------------------------
 // The module
 
@@ -268,6 +277,7 @@ struct ModuleDescriptor {
   std::span<const MouseRow> mouse;
   std::span<NamedVar* const> bindings;  // bound at ServiceInitialize in this order
   std::span<const OwnVariable> registered;  // registered at ServiceInstall in this order
+  const UserArea* user_area = nullptr;  // a User record before ParentEnd, if the panel has one
   void (*power_up)() = nullptr;  // the first ServiceDraw
   void (*update)() = nullptr;    // every ServiceUpdate, after the refresh
 };
@@ -306,9 +316,9 @@ struct ElementChain {
   ElementHeader* root;  // the word that the header's root pointer names
 };
 
-template <size_t M>
+template <size_t M, size_t U = 0>
 struct MouseList {
-  MouseRect records[M + 3];  // ParentBegin, M children, ParentEnd, EndOfList
+  MouseRect records[M + U + 3];  // ParentBegin, M children, U User records, ParentEnd, EndOfList
 };
 
 struct ModuleRuntime {
@@ -432,9 +442,10 @@ constexpr ElementChain<N> make_chain(const ModuleDescriptor& d, ElementChain<N>*
   return c;
 }
 
-template <size_t M>
-constexpr MouseList<M> make_mouse_list(const ModuleDescriptor& d) {
-  MouseList<M> list{};
+template <size_t M, size_t U = 0>
+constexpr MouseList<M, U> make_mouse_list(const ModuleDescriptor& d) {
+  static_assert(U <= 1, "a panel has at most one User record");
+  MouseList<M, U> list{};
   constexpr auto entries = mouse_entries(std::make_index_sequence<M>{});
   list.records[0] = MouseRect{ParentBegin, 0, 0, 0, 0, CursorNone, 0, 0, 0, nullptr, 0};
   for (size_t i = 0; i < M; ++i) {
@@ -442,8 +453,15 @@ constexpr MouseList<M> make_mouse_list(const ModuleDescriptor& d) {
     list.records[i + 1] =
         MouseRect{Child, r.x, r.y, r.width, r.height, r.cursor, 0, r.flags, 0, entries[i], 0};
   }
-  list.records[M + 1] = MouseRect{ParentEnd, 0, 0, 0, 0, CursorNone, 0, 0, 0, nullptr, 0};
-  list.records[M + 2] = MouseRect{EndOfList, 0, 0, 0, 0, CursorNone, 0, 0, 0, nullptr, 0};
+  if constexpr (U == 1) {
+    const UserArea& a = *d.user_area;
+    MouseRect& u = list.records[M + 1];
+    u = MouseRect{User, a.x, a.y, a.width, a.height, CursorNormal, 0, 0, 0, nullptr, 0};
+    u.tooltip = a.tooltip;
+    u.data = a.data;
+  }
+  list.records[M + U + 1] = MouseRect{ParentEnd, 0, 0, 0, 0, CursorNone, 0, 0, 0, nullptr, 0};
+  list.records[M + U + 2] = MouseRect{EndOfList, 0, 0, 0, 0, CursorNone, 0, 0, 0, nullptr, 0};
   return list;
 }
 
@@ -490,7 +508,9 @@ extern gauge::Linkage Linkage;
   extern ElementChain<DESC.elements.size()> chain;                                               \
   constinit ElementChain<DESC.elements.size()> chain =                                           \
       make_chain<DESC.elements.size()>(DESC, &chain, &image.header);                             \
-  constinit MouseList<DESC.mouse.size()> mouse = make_mouse_list<DESC.mouse.size()>(DESC);       \
+  constexpr size_t user_records = DESC.user_area != nullptr ? 1 : 0;                             \
+  constinit MouseList<DESC.mouse.size(), user_records> mouse =                                   \
+      make_mouse_list<DESC.mouse.size(), user_records>(DESC);                                    \
   constinit GaugeImage<DESC.tokens.size()> image =                                               \
       make_image<DESC.tokens.size()>(DESC, &chain.root, mouse.records);                          \
   constinit const ModuleRuntime module_runtime = {&DESC, &image.header, &image.first_draw,       \

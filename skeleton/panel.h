@@ -78,6 +78,9 @@ class TickDeadline {
     }
     value_ = deadline;
   }
+  // A deadline stored as computed, without the wrap of the second and minute clocks, for a
+  // panel that wraps it itself at a later step of its update.
+  void set_unwrapped(int32_t deadline) { value_ = deadline; }
   // True, and back to idle, when the clock shows the deadline exactly. A passed deadline
   // does not fire (on the tick clock, never; on the wrapping clocks, at the next showing).
   bool fires(double now) {

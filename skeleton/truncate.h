@@ -14,6 +14,13 @@ constexpr int32_t trunc_i32(double value) {
   return static_cast<int32_t>(value);
 }
 
+// A 64-bit result held at the int32 bounds: sums of int32 values computed in 64 bits.
+constexpr int32_t saturate_i32(int64_t value) {
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 // Adds without overflowing: counters that grow for as long as a flight lasts stop at the bounds.
 constexpr int32_t saturating_add(int32_t a, int32_t b) {
   const int64_t sum = static_cast<int64_t>(a) + b;

@@ -607,7 +607,7 @@ class Runner {
       watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|result|text|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|result|text|lamp|keys [off]|sounds [off]");
     }
   }
 

@@ -311,6 +311,26 @@ step
       << timeline;
 }
 
+TEST_F(StandIn, WatchKeysListsKeyEventsUntilTurnedOff) {
+  std::ostringstream out;
+  const ScriptResult r = run_script_text(sim, R"(
+load fixture_plain
+start
+watch keys
+repeat fixture_plain 1
+watch keys off
+repeat fixture_plain 1
+)", "test", out);
+  ASSERT_TRUE(r.ok) << r.message;
+  const std::string timeline = out.str();
+  size_t listed = 0;
+  for (size_t at = timeline.find("key event 0x102c1"); at != std::string::npos;
+       at = timeline.find("key event 0x102c1", at + 1))
+    ++listed;
+  EXPECT_EQ(listed, 1u) << timeline;
+  EXPECT_NE(timeline.find("from fixture_plain"), std::string::npos) << "the sender is named";
+}
+
 TEST_F(StandIn, LongTextIsCutAtThirtyOneCharacters) {
   LoadedModule& m = sim.load("fixture_plain");
   sim.start();

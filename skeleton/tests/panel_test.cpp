@@ -29,6 +29,9 @@ TEST(Truncation, TowardZeroAndSaturating) {
     EXPECT_EQ(trunc_i32(r.in), r.out);
   }
   EXPECT_EQ(saturating_add(INT32_MAX - 1, 5), INT32_MAX);
+  EXPECT_EQ(saturate_i32(int64_t{INT32_MAX} + 1), INT32_MAX);
+  EXPECT_EQ(saturate_i32(int64_t{INT32_MIN} - 1), INT32_MIN);
+  EXPECT_EQ(saturate_i32(-6), -6);
 }
 
 TEST(Power, ThresholdsAndLightSwitch) {
@@ -64,6 +67,9 @@ TEST(TickDeadline, WrapsOnSecondsAndMinutes) {
   TickDeadline second(Clock::Second);
   second.start(0, -1);
   EXPECT_EQ(second.value(), 59) << "second 0 minus 1 becomes 59";
+  second.set_unwrapped(-1);
+  EXPECT_EQ(second.value(), -1) << "stored as computed, for a panel that wraps it later";
+  EXPECT_FALSE(second.fires(59));
 
   // A passed second deadline fires when the clock shows it again, after the wrap.
   second.start(10, 5);
