@@ -37,6 +37,50 @@ Simulator::KeyEffect swap(SimToken a, SimToken b) {
   };
 }
 
+// One nudge of the throttle levers: 1/64 of their travel (0..16384).
+constexpr double kThrottleStep = 256;
+constexpr double kThrottleFull = 16384;
+
+Simulator::KeyEffect step_within(SimToken token, double step, double low, double high) {
+  return [token, step, low, high](Simulator& sim, int32_t) {
+    double v = sim.token(token.number) + step;
+    if (v < low) v = low;
+    if (v > high) v = high;
+    sim.set_token(token.number, v);
+  };
+}
+
+// The NAV tuning knobs on a packed-decimal frequency "1AB.CD": the outer knob steps the whole
+// MHz through 108..117, the inner one the hundredths through .00...95 in 50 kHz steps; each
+// wraps within its own part and never carries into the other.
+constexpr uint32_t kNavLowestMhz = 8;    // 108 MHz
+constexpr uint32_t kNavHighestMhz = 17;  // 117 MHz
+
+uint32_t nav_word(uint32_t mhz, uint32_t hundredths) {
+  return (mhz / 10) << 12 | (mhz % 10) << 8 | (hundredths / 10) << 4 | hundredths % 10;
+}
+
+Simulator::KeyEffect nav_outer(SimToken token, int32_t direction) {
+  return [token, direction](Simulator& sim, int32_t) {
+    const uint32_t w = sim.tokens().word(token.number);
+    int32_t mhz = static_cast<int32_t>(((w >> 12) & 15) * 10 + ((w >> 8) & 15)) + direction;
+    if (mhz > static_cast<int32_t>(kNavHighestMhz)) mhz = kNavLowestMhz;
+    if (mhz < static_cast<int32_t>(kNavLowestMhz)) mhz = kNavHighestMhz;
+    sim.set_token(token.number, nav_word(static_cast<uint32_t>(mhz), ((w >> 4) & 15) * 10 + (w & 15)));
+  };
+}
+
+Simulator::KeyEffect nav_inner(SimToken token, int32_t direction) {
+  return [token, direction](Simulator& sim, int32_t) {
+    const uint32_t w = sim.tokens().word(token.number);
+    int32_t hundredths = static_cast<int32_t>(((w >> 4) & 15) * 10 + (w & 15)) + 5 * direction;
+    if (hundredths > 95) hundredths = 0;
+    if (hundredths < 0) hundredths = 95;
+    sim.set_token(token.number,
+                  nav_word(((w >> 12) & 15) * 10 + ((w >> 8) & 15), static_cast<uint32_t>(hundredths)));
+  };
+}
+
 }  // namespace
 
 void Simulator::install_default_key_effects() {
@@ -82,6 +126,32 @@ void Simulator::install_default_key_effects() {
       {KeyHeadingBugDec, step_by(SimAutopilotHeading, -1)},
       {KeyCourseInc, step_by(SimNav1Course, 1)},
       {KeyCourseDec, step_by(SimNav1Course, -1)},
+      // Flight guidance: the buttons whose lamps show the simulator's state, the modes the
+      // autoland and approach logic waits for, the target knobs and the EPR-limit hold's nudges.
+      {KeyGuidance1002C, toggle(SimAutopilotEngaged)},
+      {KeyGuidance10144, toggle(SimAutothrottleArmed)},
+      {KeyGuidance102F0, toggle(SimAutopilotMode792)},
+      {KeyGuidance1010E, set_to(SimAutopilotMode112, 1)},
+      {KeyGuidance1010F, set_to(SimAutopilotMode106, 1)},
+      {KeyAltitudeHold, set_to(SimAltitudeHold, 1)},
+      {KeyAirspeedSelectInc, step_by(SimAutopilotAirspeed, 1)},
+      {KeyAirspeedSelectDec, step_by(SimAutopilotAirspeed, -1)},
+      {KeyMachSelectInc, step_by(SimAutopilotMach, 0.01)},
+      {KeyMachSelectDec, step_by(SimAutopilotMach, -0.01)},
+      {KeyVerticalSpeedInc, step_by(SimAutopilotVerticalSpeed, 100)},
+      {KeyVerticalSpeedDec, step_by(SimAutopilotVerticalSpeed, -100)},
+      {KeyThrottlesIncrease, [](Simulator& sim, int32_t v) {
+         step_within(SimThrottle1Position, kThrottleStep, 0, kThrottleFull)(sim, v);
+         step_within(SimThrottle2Position, kThrottleStep, 0, kThrottleFull)(sim, v);
+       }},
+      {KeyThrottlesDecrease, [](Simulator& sim, int32_t v) {
+         step_within(SimThrottle1Position, -kThrottleStep, 0, kThrottleFull)(sim, v);
+         step_within(SimThrottle2Position, -kThrottleStep, 0, kThrottleFull)(sim, v);
+       }},
+      {KeyNav1OuterInc, nav_outer(SimNav1Frequency, 1)},
+      {KeyNav1OuterDec, nav_outer(SimNav1Frequency, -1)},
+      {KeyNav1InnerInc, nav_inner(SimNav1Frequency, 1)},
+      {KeyNav1InnerDec, nav_inner(SimNav1Frequency, -1)},
   };
   for (const Row& r : rows) set_key_effect(r.event.id, r.effect);
 }

@@ -206,7 +206,29 @@ class Runner {
     watches_.push_back(std::move(w));
   }
 
+  // A text window: its text while shown, "(hidden)" while hidden.
+  struct TextWatch {
+    std::string label;
+    std::string module;
+    size_t index;
+    std::string last;
+  };
+
+  std::string window_text(const std::string& name, size_t index) {
+    LoadedModule* m = sim_.find(name);
+    if (m == nullptr) return "(unloaded)";
+    if (sim_.element_flags(*m, index) & gauge::DrawHidden) return "(hidden)";
+    return "\"" + sim_.element_text(*m, index) + "\"";
+  }
+
   void report_changes() {
+    for (TextWatch& w : text_watches_) {
+      const std::string t = window_text(w.module, w.index);
+      if (t != w.last) {
+        line(w.label + " " + w.last + " -> " + t);
+        w.last = t;
+      }
+    }
     for (Watch& w : watches_) {
       const double v = w.read();
       if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
@@ -509,6 +531,14 @@ class Runner {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
       });
+    } else if (kind == "text") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, {}};
+      t.last = window_text(t.module, t.index);
+      line(t.label + " = " + t.last);
+      text_watches_.push_back(std::move(t));
     } else if (kind == "keys") {
       watch_keys_ = true;
       key_report_ = sim_.key_events().size();
@@ -516,7 +546,7 @@ class Runner {
       watch_sounds_ = true;
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|lamp|text|keys|sounds");
     }
   }
 
@@ -524,6 +554,7 @@ class Runner {
   std::ostream& out_;
   std::string where_;
   std::vector<Watch> watches_;
+  std::vector<TextWatch> text_watches_;
   bool watch_keys_ = false, watch_sounds_ = false;
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
