@@ -64,12 +64,24 @@ constexpr Point kWindow1{80, 12};
 constexpr Point kWindow2{150, 12};
 constexpr Point kWindow3{220, 12};
 
-bool powered() { return bus_on(copy.ldcbus); }
-bool lamp_test() { return panel.test == 1; }
-bool blink_18() { return blink_phase(panel.tick, 18); }  // lit 9 ticks of 18
-bool blink_16() { return blink_phase(panel.tick, 16); }  // lit 8 ticks of 16
-bool is(SimToken token, double value) { return sim(token) == value; }
-bool speed_hold() { return is(SimSpeedModeB, 1) || is(SimSpeedModeA, 1); }
+bool powered() {
+  return bus_on(copy.ldcbus);
+}
+bool lamp_test() {
+  return panel.test == 1;
+}
+bool blink_18() {
+  return blink_phase(panel.tick, 18);
+}  // lit 9 ticks of 18
+bool blink_16() {
+  return blink_phase(panel.tick, 16);
+}  // lit 8 ticks of 16
+bool is(SimToken token, double value) {
+  return sim(token) == value;
+}
+bool speed_hold() {
+  return is(SimSpeedModeB, 1) || is(SimSpeedModeA, 1);
+}
 
 void show(ElementRef& e, bool condition) {
   e.set_lit(true);
@@ -150,7 +162,9 @@ double test_windshear(ElementRef& e) {
 
 enum Drum : int32_t { kUnits, kTens, kHundreds };
 
-bool in_flex() { return copy.flex == 1; }
+bool in_flex() {
+  return copy.flex == 1;
+}
 
 // Units and tens show the assumed temperature in flex (even with no speed hold); the hundreds
 // always come from the speed readout and show only with a speed hold.
@@ -205,8 +219,8 @@ constexpr ElementRow kElements[] = {
     lamp(kBmpAlt, kWindow1,
          [] {
            return is(SimAltitudeHold, 1) && state.altitude_capture == 0 &&
-                  state.glide_slope_capture == 0 && state.autoland_armed == 0 &&
-                  copy.altarm == 1 && copy.vnavap == 0;
+                  state.glide_slope_capture == 0 && state.autoland_armed == 0 && copy.altarm == 1 &&
+                  copy.vnavap == 0;
          }),
     lamp(kBmpVor, kWindow1,
          [] { return copy.mode_105 == 1 && state.vor_track == 0 && is(SimApproachMode, 0); }),
@@ -246,8 +260,7 @@ constexpr ElementRow kElements[] = {
           }),
     strip(kBmpGsTrk, kWindow3,
           [] {
-            return state.glide_slope_track == 1 && state.autoland_armed == 0 &&
-                   state.no_flare == 0;
+            return state.glide_slope_track == 1 && state.autoland_armed == 0 && state.no_flare == 0;
           }),
     icon(kBmpEprMode, kWindowL, 6, &epr_mode),
     speed_drum({12, 12}, kHundreds),
@@ -284,18 +297,20 @@ constexpr MouseRow kMouse[] = {
 
 // Refreshed in this order; SimNav1Flags is only the readers' source.
 constexpr SimToken kTokens[] = {
-    SimAutopilotEngaged,    SimAutothrottleArmed, SimAutopilotMode792,       SimAutopilotMode106,
-    SimAltitudeHold,        SimAutopilotMode112,  SimApproachMode,           SimAutopilotAltitude,
-    SimAutopilotVerticalSpeed, SimAutopilotMode104, SimAutopilotMode111,     SimGlideSlopeDeviation,
-    SimGlideSlopeValid,     SimAltitude,          SimAutopilotMode105,       SimRadioHeight,
-    SimSpeedModeB,          SimSpeedModeA,        SimAutopilotMach,          SimAutopilotAirspeed,
-    SimOnGround,            SimTickCount,         SimFlapPositionLeft,       SimAirspeed,
+    SimAutopilotEngaged, SimAutothrottleArmed, SimAutopilotMode792,
+    SimAutopilotMode106, SimAltitudeHold,      SimAutopilotMode112,
+    SimApproachMode,     SimAutopilotAltitude, SimAutopilotVerticalSpeed,
+    SimAutopilotMode104, SimAutopilotMode111,  SimGlideSlopeDeviation,
+    SimGlideSlopeValid,  SimAltitude,          SimAutopilotMode105,
+    SimRadioHeight,      SimSpeedModeB,        SimSpeedModeA,
+    SimAutopilotMach,    SimAutopilotAirspeed, SimOnGround,
+    SimTickCount,        SimFlapPositionLeft,  SimAirspeed,
 };
 
 NamedVar* const kBindings[] = {
-    &test,   &takeoff,   &autolndtest, &autoland, &goaroundp, &goaroundb,
-    &asstemp, &flex,     &altarm,      &vnavap,   &vnavscale, &ldcbus,
-    &trimode, &turb,     &windshear,   &eprlim,   &apwarn,
+    &test,    &takeoff, &autolndtest, &autoland, &goaroundp, &goaroundb,
+    &asstemp, &flex,    &altarm,      &vnavap,   &vnavscale, &ldcbus,
+    &trimode, &turb,    &windshear,   &eprlim,   &apwarn,
 };
 
 }  // namespace

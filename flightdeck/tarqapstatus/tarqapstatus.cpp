@@ -49,7 +49,7 @@ constexpr float kFlapAlertKeyBelowFt = 300;
 constexpr float kNoFlareBelowFt = 100;
 constexpr float kGoAroundArmsBelowFt = 1500;
 
-constexpr float kFlapAlertBelowDeg = 26;  // landing flaps are 26 and more
+constexpr float kFlapAlertBelowDeg = 26;   // landing flaps are 26 and more
 constexpr int32_t kCaptureWindowFt = 95;   // altitude capture: strictly within +-95 ft
 constexpr double kGlideSlopeCapture = 20;  // deviation strictly within +-20
 constexpr double kClampAboveKt = 60;
@@ -60,8 +60,12 @@ constexpr int32_t kTouchdownFpm = -1000;
 constexpr int32_t kTakeoff = 1;
 constexpr int32_t kFlexTakeoff = 2;
 
-bool is(SimToken token, double value) { return sim(token) == value; }
-bool ap_engaged() { return is(SimAutopilotEngaged, 1); }
+bool is(SimToken token, double value) {
+  return sim(token) == value;
+}
+bool ap_engaged() {
+  return is(SimAutopilotEngaged, 1);
+}
 
 void clear_tracks() {
   state.vor_track = 0;
@@ -141,8 +145,7 @@ void lateral_modes() {
     state.nav_track = 0;
   }
   if ((copy.mode_105 == 1 || copy.mode_112 == 1) && free_to_track) state.loc_track = 1;
-  if ((copy.mode_105 == 0 && copy.mode_112 == 0) || state.localizer_flag == 0)
-    state.loc_track = 0;
+  if ((copy.mode_105 == 0 && copy.mode_112 == 0) || state.localizer_flag == 0) state.loc_track = 0;
   state.heading_hold = is(SimAutopilotMode104, 1) && goaroundb.get() == 0 ? 1 : 0;
 }
 
@@ -153,8 +156,7 @@ void vertical_modes() {
       target_ft < copy.altitude_ft + kCaptureWindowFt && vnavap.get() == 0)
     state.altitude_capture = 1;
   // Uses the glide-slope track of the previous update: it is recomputed below.
-  state.vertical_speed_mode =
-      state.glide_slope_track == 0 && state.altitude_capture == 0 ? 1 : 0;
+  state.vertical_speed_mode = state.glide_slope_track == 0 && state.altitude_capture == 0 ? 1 : 0;
   if (state.altitude_capture == 1 && (is(SimAltitudeHold, 0) || vnavap.get() == 1))
     state.altitude_capture = 0;
 
@@ -243,17 +245,17 @@ void power_up() {
 }
 
 void update() {
-  take_copies();                                       // step 1
-  disconnect_warnings();                               // step 2
-  lateral_modes();                                     // steps 3 to 9
-  vertical_modes();                                    // steps 10 to 12
-  copy.takeoff = takeoff.get();                        // step 13
+  take_copies();                 // step 1
+  disconnect_warnings();         // step 2
+  lateral_modes();               // steps 3 to 9
+  vertical_modes();              // steps 10 to 12
+  copy.takeoff = takeoff.get();  // step 13
 
   state.radio_height_ft = static_cast<float>(kFeetPerMetre * sim(SimRadioHeight));  // step 14
   if (state.radio_height_ft > kTakeoffEndsAboveFt && takeoff.get() == 1) takeoff.set(0);
 
-  state.speed_readout = is(SimSpeedModeB, 1) ? trunc_i32(1000 * sim(SimAutopilotMach))
-                                             : copy.airspeed_kt;  // step 15
+  state.speed_readout =
+      is(SimSpeedModeB, 1) ? trunc_i32(1000 * sim(SimAutopilotMach)) : copy.airspeed_kt;  // step 15
 
   autoland_conditions();  // steps 16 to 18
   autoland_sequence();    // steps 19 and 20
@@ -261,10 +263,10 @@ void update() {
   if (is(SimAutopilotMode106, 1) || copy.mode_105 == 1) goaroundb.set(0);  // step 21
   if (is(SimAltitudeHold, 1)) goaroundp.set(0);
 
-  state.flap_alert = state.radio_height_ft < kFlapAlertBelowFt &&
-                             copy.flaps_deg < kFlapAlertBelowDeg
-                         ? 1
-                         : 0;  // step 22
+  state.flap_alert =
+      state.radio_height_ft < kFlapAlertBelowFt && copy.flaps_deg < kFlapAlertBelowDeg
+          ? 1
+          : 0;  // step 22
 
   if (ap_engaged() &&
       (state.autoland_armed == 1 || (state.loc_track == 1 && state.glide_slope_track == 1)) &&
@@ -296,6 +298,8 @@ void reset_button() {
   apwarn.set(0);
 }
 
-void window_3_area() { send_key(KeyGuidance10145, 0); }
+void window_3_area() {
+  send_key(KeyGuidance10145, 0);
+}
 
 }  // namespace apstatus

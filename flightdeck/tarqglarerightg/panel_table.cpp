@@ -29,8 +29,12 @@ constexpr float kTest888 = 888;
 constexpr float kTest8888 = 8888;
 constexpr float kTest88888 = 88888;
 
-bool powered() { return bus_on(state.ldcbus_copy); }
-bool lamp_test() { return panel.test == 1; }
+bool powered() {
+  return bus_on(state.ldcbus_copy);
+}
+bool lamp_test() {
+  return panel.test == 1;
+}
 
 // Every readout is drawn lit, and hidden unless its show condition holds.
 void show_window(ElementRef& e, bool shown) {
@@ -38,7 +42,9 @@ void show_window(ElementRef& e, bool shown) {
   e.set_hidden(!shown);
 }
 
-float token_value(SimToken token) { return static_cast<float>(sim(token)); }
+float token_value(SimToken token) {
+  return static_cast<float>(sim(token));
+}
 
 double mach_window(ElementRef& e) {
   show_window(e, powered() && state.speed_window_mode == kMach);
@@ -70,21 +76,26 @@ double climb_window(ElementRef& e) {
 
 double altitude_five_digits(ElementRef& e) {
   show_window(e, powered() && (state.altitude_window_ft > 9900 || lamp_test()));
-  e.print("%05.0f",
-          lamp_test() ? kTest88888 : static_cast<float>(state.altitude_window_ft));
+  e.print("%05.0f", lamp_test() ? kTest88888 : static_cast<float>(state.altitude_window_ft));
   return 0;
 }
 
 // The three button lamps show their simulator token, with their draw flags as loaded.
-double token_lamp(ElementRef& e) { return picture(trunc_i32(e.value()), e.row().pictures); }
+double token_lamp(ElementRef& e) {
+  return picture(trunc_i32(e.value()), e.row().pictures);
+}
 
 double turbulence_lamp(ElementRef& e) {
   show_window(e, powered());
   return picture(state.turb_copy, e.row().pictures);
 }
 
-double heading_knob_pointer(ElementRef&) { return state.heading_knob_turns; }
-double speed_knob_pointer(ElementRef&) { return state.speed_knob_turns; }
+double heading_knob_pointer(ElementRef&) {
+  return state.heading_knob_turns;
+}
+double speed_knob_pointer(ElementRef&) {
+  return state.speed_knob_turns;
+}
 
 // The descent and zero readouts have no lamp-test value: they keep showing in the lamp test.
 double descent_window(ElementRef& e) {
@@ -158,8 +169,7 @@ constexpr MouseRow kMouse[] = {
     {410, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { epr_limit_button(); }},
     {130, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { approach_off(); }},
     {162, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { approach_button(); }},
-    {240, 70, 28, 20, CursorToggle, MouseClick,
-     [](const MouseEvent&) { guidance_10162_button(); }},
+    {240, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { guidance_10162_button(); }},
     {470, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { mode_792_button(); }},
     {502, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { autothrottle_button(); }},
     {534, 70, 28, 20, CursorToggle, MouseClick, [](const MouseEvent&) { autopilot_button(); }},
@@ -177,17 +187,17 @@ constexpr MouseRow kMouse[] = {
 
 // Refreshed in this order; SimAutopilotEngaged and SimNav1Flags are only element sources.
 constexpr SimToken kTokens[] = {
-    SimBusVolts,          SimAutopilotAirspeed, SimAutopilotMach,     SimAutopilotAltitude,
-    SimAltitudeHold,      SimAutopilotMode106,  SimOnGround,          SimAutopilotMode792,
-    SimAutothrottleArmed, SimApproachMode,      SimTickCount,         SimAutopilotMode112,
-    SimSpeedModeA,        SimAltitude,          SimAutopilotHeading,  SimAutopilotVerticalSpeed,
+    SimBusVolts,          SimAutopilotAirspeed, SimAutopilotMach,    SimAutopilotAltitude,
+    SimAltitudeHold,      SimAutopilotMode106,  SimOnGround,         SimAutopilotMode792,
+    SimAutothrottleArmed, SimApproachMode,      SimTickCount,        SimAutopilotMode112,
+    SimSpeedModeA,        SimAltitude,          SimAutopilotHeading, SimAutopilotVerticalSpeed,
     SimAutopilotMode104,  SimClockSecond,
 };
 
 NamedVar* const kBindings[] = {
-    &takeoff, &ldcbus,  &toload, &autolndtest, &autoland, &machselb, &goaroundb, &goaroundp,
-    &centerlights, &altarm, &vnavseton, &vnavap, &altwindow, &test, &gapload, &gabload,
-    &turb, &irs, &tcpepr, &eprlim, &trimode, &eprnew,
+    &takeoff,      &ldcbus, &toload,    &autolndtest, &autoland,  &machselb, &goaroundb, &goaroundp,
+    &centerlights, &altarm, &vnavseton, &vnavap,      &altwindow, &test,     &gapload,   &gabload,
+    &turb,         &irs,    &tcpepr,    &eprlim,      &trimode,   &eprnew,
 };
 
 }  // namespace

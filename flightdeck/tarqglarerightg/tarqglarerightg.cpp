@@ -52,13 +52,21 @@ constexpr int32_t kGoAroundClimbFpm = 2000;
 constexpr int32_t kTakeoff = 1;
 constexpr int32_t kFlexTakeoff = 2;
 
-bool is(SimToken token, double value) { return sim(token) == value; }
-bool on_ground() { return is(SimOnGround, 1); }
-bool autothrottle_armed() { return is(SimAutothrottleArmed, 1); }
+bool is(SimToken token, double value) {
+  return sim(token) == value;
+}
+bool on_ground() {
+  return is(SimOnGround, 1);
+}
+bool autothrottle_armed() {
+  return is(SimAutothrottleArmed, 1);
+}
 
 // The bounds of the EPR-limit hold: an EPR x 100 integer as EPR, stored as a 32-bit float. All
 // three go through this one computation, so eprnew = tcpepr +- 1 compares equal to a bound.
-float epr(double epr_x100) { return static_cast<float>(epr_x100 * 0.01); }
+float epr(double epr_x100) {
+  return static_cast<float>(epr_x100 * 0.01);
+}
 
 void clear_takeoff() {
   takeoff.set(0);
@@ -128,7 +136,7 @@ void update() {
     send_key(KeyApproachModeToggle, 0);
 
   altarm.set(state.altitude_window_ft == sim(SimAutopilotAltitude) && is(SimAltitudeHold, 1) ? 1
-                                                                                              : 0);
+                                                                                             : 0);
   state.hundred_foot_altitude_ft = trunc_i32(altitude_ft - std::fmod(altitude_ft, 100.0));
 
   if (state.altitude_capture.fires_when_set(tick)) send_key(KeyAltitudeHold, 0);

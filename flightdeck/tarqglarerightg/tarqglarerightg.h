@@ -22,9 +22,9 @@ struct State {
   gauge::TickDeadline autoland_test{gauge::Clock::Tick, 0};     // the 1080-tick ground test
   gauge::TickDeadline altitude_capture{gauge::Clock::Tick, 0};  // altitude hold one tick later
   gauge::TickDeadline epr_nudge{gauge::Clock::Second};          // one nudge per clock second
-  int32_t speed_knob_turns = 0;    // knob pointer pictures: 0 up, 4 down
+  int32_t speed_knob_turns = 0;  // knob pointer pictures: 0 up, 4 down
   int32_t heading_knob_turns = 0;
-  int32_t localizer_flag = 0;    // NAV 1 flags of the last draw of the readers
+  int32_t localizer_flag = 0;  // NAV 1 flags of the last draw of the readers
   int32_t glide_slope_flag = 0;
   float epr_now = 0;          // eprnew / 100
   float epr_lower_bound = 0;  // (tcpepr - 1) / 100

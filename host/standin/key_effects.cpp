@@ -53,31 +53,37 @@ Simulator::KeyEffect step_within(SimToken token, double step, double low, double
 // The NAV tuning knobs on a packed-decimal frequency "1AB.CD": the outer knob steps the whole
 // MHz through 108..117, the inner one the hundredths through .00...95 in 50 kHz steps; each
 // wraps within its own part and never carries into the other.
-constexpr uint32_t kNavLowestMhz = 8;    // 108 MHz
-constexpr uint32_t kNavHighestMhz = 17;  // 117 MHz
+constexpr int32_t kNavLowestMhz = 8;    // 108 MHz
+constexpr int32_t kNavHighestMhz = 17;  // 117 MHz
 
-uint32_t nav_word(uint32_t mhz, uint32_t hundredths) {
-  return (mhz / 10) << 12 | (mhz % 10) << 8 | (hundredths / 10) << 4 | hundredths % 10;
+uint32_t nav_word(int32_t mhz, int32_t hundredths) {
+  const auto m = static_cast<uint32_t>(mhz), h = static_cast<uint32_t>(hundredths);
+  return (m / 10) << 12 | (m % 10) << 8 | (h / 10) << 4 | h % 10;
+}
+int32_t nav_mhz(uint32_t word) {
+  return static_cast<int32_t>(((word >> 12) & 15) * 10 + ((word >> 8) & 15));
+}
+int32_t nav_hundredths(uint32_t word) {
+  return static_cast<int32_t>(((word >> 4) & 15) * 10 + (word & 15));
 }
 
 Simulator::KeyEffect nav_outer(SimToken token, int32_t direction) {
   return [token, direction](Simulator& sim, int32_t) {
     const uint32_t w = sim.tokens().word(token.number);
-    int32_t mhz = static_cast<int32_t>(((w >> 12) & 15) * 10 + ((w >> 8) & 15)) + direction;
-    if (mhz > static_cast<int32_t>(kNavHighestMhz)) mhz = kNavLowestMhz;
-    if (mhz < static_cast<int32_t>(kNavLowestMhz)) mhz = kNavHighestMhz;
-    sim.set_token(token.number, nav_word(static_cast<uint32_t>(mhz), ((w >> 4) & 15) * 10 + (w & 15)));
+    int32_t mhz = nav_mhz(w) + direction;
+    if (mhz > kNavHighestMhz) mhz = kNavLowestMhz;
+    if (mhz < kNavLowestMhz) mhz = kNavHighestMhz;
+    sim.set_token(token.number, nav_word(mhz, nav_hundredths(w)));
   };
 }
 
 Simulator::KeyEffect nav_inner(SimToken token, int32_t direction) {
   return [token, direction](Simulator& sim, int32_t) {
     const uint32_t w = sim.tokens().word(token.number);
-    int32_t hundredths = static_cast<int32_t>(((w >> 4) & 15) * 10 + (w & 15)) + 5 * direction;
+    int32_t hundredths = nav_hundredths(w) + 5 * direction;
     if (hundredths > 95) hundredths = 0;
     if (hundredths < 0) hundredths = 95;
-    sim.set_token(token.number,
-                  nav_word(((w >> 12) & 15) * 10 + ((w >> 8) & 15), static_cast<uint32_t>(hundredths)));
+    sim.set_token(token.number, nav_word(nav_mhz(w), hundredths));
   };
 }
 

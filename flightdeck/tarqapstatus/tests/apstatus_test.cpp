@@ -17,6 +17,7 @@ constexpr const char* kRecorder = "qa_vran_fdrentry";
 constexpr size_t kRecorderTest = 2;
 
 // Elements, in chain order.
+// clang-format off
 enum Element : size_t {
   kBackground, kLocReader, kGsReader, kThrottleLamp, kApLamp, kLampTestPicture, kMachSpd, kAlt,
   kVor, kIls, kLoc, kLnd, kHdgHld, kHdgSel, kVorTrk, kLocTrk, kNavTrk, kTakeOff2, kVertSpd,
@@ -25,6 +26,7 @@ enum Element : size_t {
   kVnav, kWngLvl, kTurb, kApNumber, kNoAutoland, kTestWindshear,
   kElementCount
 };
+// clang-format on
 // Mouse rectangles.
 enum Rect : size_t { kReset, kWindow3Area };
 // The flight guidance panel's buttons used here.
@@ -102,14 +104,13 @@ TEST_F(StatusPanel, RecordsBindingsAndNoSound) {
   const int32_t expected_tokens[] = {103, 123, 792, 106, 108, 112, 848, 109, 120, 104, 111, 41,
                                      44,  74,  105, 614, 117, 115, 118, 116, 60,  1,   907, 61};
   ASSERT_EQ(m.refresh_count, 24);
-  const auto* vars = reinterpret_cast<const gauge::ModuleVar*>(
-      reinterpret_cast<const uint8_t*>(m.header) + 0xc8);
+  const auto* vars =
+      reinterpret_cast<const gauge::ModuleVar*>(reinterpret_cast<const uint8_t*>(m.header) + 0xc8);
   for (int i = 0; i < 24; ++i) EXPECT_EQ(vars[i].token, expected_tokens[i]) << "record " << i;
   EXPECT_EQ(m.bound, (std::vector<std::string>{"test", "takeoff", "autolndtest", "autoland",
                                                "goaroundp", "goaroundb", "asstemp", "flex",
-                                               "altarm", "vnavap", "vnavscale", "ldcbus",
-                                               "trimode", "turb", "windshear", "eprlim",
-                                               "apwarn"}));
+                                               "altarm", "vnavap", "vnavscale", "ldcbus", "trimode",
+                                               "turb", "windshear", "eprlim", "apwarn"}));
   ASSERT_EQ(m.elements.size(), kElementCount);
   for (size_t reader : {kLocReader, kGsReader})
     EXPECT_EQ(reinterpret_cast<const gauge::SourcedElement*>(m.elements[reader])->source.token, 46);
@@ -170,6 +171,7 @@ TEST_F(StatusPanel, DisconnectWarningsBlinkUntilReset) {
 }
 
 TEST_F(StatusPanel, ResetAcknowledgesOnlyTheWarningsThatAreOn) {
+  // clang-format off
   struct Row {
     double ap, at;           // engaged or armed at RESET
     double ap_after, at_after;  // then
@@ -180,6 +182,7 @@ TEST_F(StatusPanel, ResetAcknowledgesOnlyTheWarningsThatAreOn) {
       {1, 0, 0, 0, true, false, "only THROTTLE on"},
       {0, 0, 0, 0, false, false, "both"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     boot({{103, r.ap}, {123, r.at}});
@@ -265,6 +268,7 @@ TEST_F(StatusPanel, TestAndWindshearWindowPriority) {
 }
 
 TEST_F(StatusPanel, AutolandSequenceByRadioHeight) {
+  // clang-format off
   struct Row {
     double radio_height_ft;
     double on_ground;
@@ -293,6 +297,7 @@ TEST_F(StatusPanel, AutolandSequenceByRadioHeight) {
        }(),
        "and again"},
   };
+  // clang-format on
   const size_t windows[] = {kLnd, kAutLnd2, kAutLnd3, kAln, kFlar, kRetd, kRolOut2, kRolOut3};
   on_the_approach(2500);
   for (const Row& r : rows) {
@@ -434,10 +439,9 @@ TEST_F(StatusPanel, ModeWindowsOfTheTrackModes) {
       {{{792, 1}, {105, 1}}, {{"takeoff", 1}}, {kVorTrk}, "VOR tracking ends take-off"},
       {{}, {{"vnavap", 1}, {"vnavscale", 1}}, {kVnav}, "VNAV"},
   };
-  const size_t mode_windows[] = {kAlt,    kVor,     kIls,     kLoc,     kHdgHld,  kHdgSel,
-                                 kVorTrk, kLocTrk,  kNavTrk,  kTakeOff2, kVertSpd, kTakeOff3,
-                                 kAltHld, kGsTrk,   kGoRnd2,  kGoRnd3,  kVnav,    kWngLvl,
-                                 kTurb};
+  const size_t mode_windows[] = {kAlt,    kVor,    kIls,      kLoc,     kHdgHld,   kHdgSel, kVorTrk,
+                                 kLocTrk, kNavTrk, kTakeOff2, kVertSpd, kTakeOff3, kAltHld, kGsTrk,
+                                 kGoRnd2, kGoRnd3, kVnav,     kWngLvl,  kTurb};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     boot(r.tokens, r.vars);

@@ -14,13 +14,16 @@ constexpr const char* kRecorder = "qa_vran_fdrentry";
 constexpr const char* kClick = "sound\\wovran\\click.wav";
 
 // Elements, in chain order.
+// clang-format off
 enum Element : size_t {
   kBackground, kLighting, kMachWindow, kIasWindow, kHeadingWindow, kClimbWindow, kAltitude5,
   kMode792Lamp, kAutothrottleLamp, kAutopilotLamp, kTurbulenceLamp, kHeadingKnob, kSpeedKnob,
   kGlideSlopeReader, kLocalizerReader, kDescentWindow, kZeroWindow, kAltitude4,
   kElementCount
 };
+// clang-format on
 // Mouse rectangles, in list order.
+// clang-format off
 enum Rect : size_t {
   kMach, kSpeedDown, kSpeedUp, kVsUpper, kVsLower, kHeadingDown, kHeadingUp, kHeadingPush,
   kAltPlus100, kAltMinus100, kAltitudePush, kIas, kEprLim, kApproachOff, kApproach, kButton10162,
@@ -28,6 +31,7 @@ enum Rect : size_t {
   kTurbulence, kSpeedPush, kAltPlus1000, kAltMinus1000,
   kRectCount
 };
+// clang-format on
 constexpr size_t kRecorderTest = 2;  // the recorder entry panel's TEST button
 
 using Keys = std::vector<std::pair<uint32_t, int32_t>>;
@@ -73,37 +77,38 @@ class GuidancePanel : public ModuleTest {
 
 TEST_F(GuidancePanel, RecordsBindingsAndMouseListInThePanelsOrder) {
   LoadedModule& m = module(kPanel);
-  const int32_t expected_tokens[] = {753, 116, 118, 109, 108, 106, 60, 792, 123,
+  const int32_t expected_tokens[] = {753, 116, 118, 109, 108, 106, 60,  792, 123,
                                      848, 1,   112, 115, 74,  107, 120, 104, 5};
   ASSERT_EQ(m.refresh_count, 18);
-  const auto* vars = reinterpret_cast<const gauge::ModuleVar*>(
-      reinterpret_cast<const uint8_t*>(m.header) + 0xc8);
+  const auto* vars =
+      reinterpret_cast<const gauge::ModuleVar*>(reinterpret_cast<const uint8_t*>(m.header) + 0xc8);
   for (int i = 0; i < 18; ++i) EXPECT_EQ(vars[i].token, expected_tokens[i]) << "record " << i;
 
   const std::vector<std::string> bound = {
-      "takeoff", "ldcbus", "toload", "autolndtest", "autoland", "machselb", "goaroundb",
-      "goaroundp", "centerlights", "altarm", "vnavseton", "vnavap", "altwindow", "test",
-      "gapload", "gabload", "turb", "irs", "tcpepr", "eprlim", "trimode", "eprnew"};
+      "takeoff",   "ldcbus",    "toload",       "autolndtest", "autoland",  "machselb",
+      "goaroundb", "goaroundp", "centerlights", "altarm",      "vnavseton", "vnavap",
+      "altwindow", "test",      "gapload",      "gabload",     "turb",      "irs",
+      "tcpepr",    "eprlim",    "trimode",      "eprnew"};
   EXPECT_EQ(m.bound, bound);
 
   ASSERT_EQ(m.elements.size(), kElementCount);
   struct Source {
     size_t element;
     int32_t token;
-  } sources[] = {{kMode792Lamp, 792}, {kAutothrottleLamp, 123}, {kAutopilotLamp, 103},
-                 {kGlideSlopeReader, 46}, {kLocalizerReader, 46}, {kZeroWindow, 0}};
+  } sources[] = {{kMode792Lamp, 792},     {kAutothrottleLamp, 123}, {kAutopilotLamp, 103},
+                 {kGlideSlopeReader, 46}, {kLocalizerReader, 46},   {kZeroWindow, 0}};
   for (const Source& s : sources)
     EXPECT_EQ(reinterpret_cast<const gauge::SourcedElement*>(m.elements[s.element])->source.token,
               s.token)
         << "element " << s.element;
 
   ASSERT_EQ(m.children.size(), kRectCount);
-  const size_t repeating[] = {kSpeedDown, kSpeedUp,    kVsUpper,     kVsLower,     kHeadingDown,
-                              kHeadingUp, kAltPlus100, kAltMinus100, kSpeedPush, kAltPlus1000,
-                              kAltMinus1000};
+  const size_t repeating[] = {kSpeedDown,   kSpeedUp,     kVsUpper,     kVsLower,
+                              kHeadingDown, kHeadingUp,   kAltPlus100,  kAltMinus100,
+                              kSpeedPush,   kAltPlus1000, kAltMinus1000};
   for (size_t r = 0; r < kRectCount; ++r) {
-    const bool repeats = std::find(std::begin(repeating), std::end(repeating), r) !=
-                         std::end(repeating);
+    const bool repeats =
+        std::find(std::begin(repeating), std::end(repeating), r) != std::end(repeating);
     EXPECT_EQ(m.children[r]->flags, repeats ? gauge::MouseRepeat : gauge::MouseClick) << r;
   }
 }
@@ -138,8 +143,9 @@ TEST_F(GuidancePanel, FirstDrawSetsTheAltitudeWindowAndTheAirspeedOnce) {
 TEST_F(GuidancePanel, WindowsFormatsShowConditionsAndLampTest) {
   constexpr const char* kHidden = nullptr;
   // Windows checked: Mach, IAS, heading, climb, five digits, descent, zero, four digits.
-  const size_t windows[] = {kMachWindow, kIasWindow, kHeadingWindow, kClimbWindow,
-                            kAltitude5,  kDescentWindow, kZeroWindow, kAltitude4};
+  const size_t windows[] = {kMachWindow, kIasWindow,     kHeadingWindow, kClimbWindow,
+                            kAltitude5,  kDescentWindow, kZeroWindow,    kAltitude4};
+  // clang-format off
   struct Row {
     bool mach_mode;
     double heading, vs;
@@ -171,6 +177,7 @@ TEST_F(GuidancePanel, WindowsFormatsShowConditionsAndLampTest) {
        {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden},
        "without the left DC bus every window is hidden, lamp test or not"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     boot({{109, static_cast<double>(r.altitude_window)},
@@ -241,11 +248,13 @@ TEST_F(GuidancePanel, LightingOverlayNeedsBusVoltageAndCentreLights) {
     set_token(753, r.volts);
     set_var("centerlights", r.centerlights);
     step();
-    EXPECT_EQ(shown(kPanel, kLighting), r.shown) << r.volts << " V, centerlights " << r.centerlights;
+    EXPECT_EQ(shown(kPanel, kLighting), r.shown)
+        << r.volts << " V, centerlights " << r.centerlights;
   }
 }
 
 TEST_F(GuidancePanel, EveryButtonsKeysValuesAndClick) {
+  // clang-format off
   struct Row {
     std::vector<Token> tokens;
     std::vector<Var> vars;
@@ -337,6 +346,7 @@ TEST_F(GuidancePanel, EveryButtonsKeysValuesAndClick) {
       {{{60, 1}}, {}, {}, kGoAround, {}, 1, {{"takeoff", 0}},
        "go-around on the ground without mode 792: only a click"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     boot(r.tokens);  // the flags drawn by the readers
@@ -561,6 +571,7 @@ TEST_F(GuidancePanel, ApproachSyncRepeatsUntilTheSimulatorFollows) {
 }
 
 TEST_F(GuidancePanel, UpdateClearsModesWhenTheirConditionsEnd) {
+  // clang-format off
   struct Row {
     std::vector<Token> tokens;
     std::vector<Var> vars;
@@ -581,6 +592,7 @@ TEST_F(GuidancePanel, UpdateClearsModesWhenTheirConditionsEnd) {
       {{{109, 5000}, {108, 1}}, {}, {{"altarm", 1}}, "window equals the target with hold"},
       {{{109, 5000}, {108, 0}}, {}, {{"altarm", 0}}, "no altitude hold"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     boot({{109, 5000}});
