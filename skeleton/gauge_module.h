@@ -145,6 +145,7 @@ struct ElementRow {
   const float* total = nullptr;
   int32_t parameter = 0;
   double test_value = 0;
+  const char* format = nullptr;  // printf format of a text pattern's own text
 };
 
 constexpr ElementRow static_image(uint32_t id, Point at = {}) {

@@ -1,5 +1,6 @@
 // The patterns the panels share: power and lighting, timers on the simulator's clocks, blinking,
-// slewing, edge latches, digit drums, packed-decimal radio values, switch steps and sounds. A module names the
+// slewing, edge latches, digit drums, packed-decimal radio values, NAV flag words, switch steps
+// and sounds. A module names the
 // pattern and gives its own values; the element patterns (lights, overlays, readers) are in
 // panel_elements.h.
 #pragma once
@@ -134,15 +135,28 @@ float decode_adf_frequency(uint32_t d1, uint32_t d2, uint32_t d3, uint32_t d4, u
 
 // ---- NAV flag words -------------------------------------------------------------------------
 
-// SimNav1Flags and SimNav2Flags: the first 4 bytes of the value as a 32-bit integer, one flag per
-// bit. The bit is taken directly, whatever the higher bits hold.
-enum class NavFlag : int32_t {
-  Dme = 0,         // DME distance available
-  GlideSlope = 6,  // glide slope available
-  Localizer = 7,   // a localizer is tuned
+// SimNav1Flags and SimNav2Flags, read as a 32-bit integer: bit 7 localizer tuned, bit 6 glide
+// slope available, bit 0 DME available. Only these bits count; the rest of the word (a value
+// above 255, say) changes none of the three flags.
+enum class NavFlag : uint32_t {
+  Localizer = 0x80,
+  GlideSlope = 0x40,
+  Dme = 0x01,
 };
+
 constexpr int32_t nav_flag(uint32_t word, NavFlag flag) {
-  return static_cast<int32_t>((word >> static_cast<uint32_t>(flag)) & 1u);
+  return (word & static_cast<uint32_t>(flag)) != 0 ? 1 : 0;
+}
+
+struct NavFlags {
+  int32_t localizer;
+  int32_t glide_slope;
+  int32_t dme;
+};
+
+constexpr NavFlags decode_nav_flags(uint32_t word) {
+  return {nav_flag(word, NavFlag::Localizer), nav_flag(word, NavFlag::GlideSlope),
+          nav_flag(word, NavFlag::Dme)};
 }
 
 // ---- Switches and sounds --------------------------------------------------------------------

@@ -77,10 +77,10 @@ double flag_word_reader(ElementRef& e) {
   return 0.0;
 }
 
-double nav_flag_reader_state(ElementRef& e) {
+double nav_flag_reader_text(ElementRef& e) {
   const int32_t flag = nav_flag(e.value_word(), static_cast<NavFlag>(e.row().parameter));
   if (e.row().variable != nullptr) *e.row().variable = flag;
-  e.print("%.2f", static_cast<double>(flag));
+  e.print(e.row().format != nullptr ? e.row().format : "%.0f", static_cast<double>(flag));
   e.set_hidden(true);
   return 0.0;
 }

@@ -91,14 +91,16 @@ constexpr ElementRow flag_reader(Point at, SimToken token, int32_t* out) {
   return r;
 }
 
-// A hidden text element that decodes one flag of a NAV flag word for the logic: it writes the
-// flag (0 or 1) into the module's integer, prints it with "%.2f", hides itself and returns 0.
-// It precedes the elements that show the flag, so a frame draws with the flag just read.
-double nav_flag_reader_state(ElementRef& e);
-constexpr ElementRow nav_flag_reader(Point at, SimToken token, NavFlag flag, int32_t* out) {
-  ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &nav_flag_reader_state, token);
-  r.variable = out;
+// A hidden text element that reads one flag of a NAV flag word: it stores the flag (1 or 0) in
+// the module's integer, prints it as a number with the module's format ("%.2f", "%.0f"), hides
+// itself and returns 0. The logic uses the flag of the last draw.
+double nav_flag_reader_text(ElementRef& e);
+constexpr ElementRow nav_flag_reader(Point at, SimToken token, NavFlag flag, int32_t* out,
+                                     const char* format = "%.2f") {
+  ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &nav_flag_reader_text, token);
   r.parameter = static_cast<int32_t>(flag);
+  r.variable = out;
+  r.format = format;
   return r;
 }
 

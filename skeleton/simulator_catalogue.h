@@ -880,7 +880,7 @@ inline constexpr KeyEventInfo kKeyEvents[] = {
     {0x10237, "KeyGuidance10237", "0", "no token effect stated", "tarqapstatus"},
     // altitude knob push; altitude-hold and mode buttons
     {0x1024c, "KeyAltitudeSet",
-     "altitude in feet (altitude window, or present altitude rounded down to 100 ft)",
+     "altitude in feet (altitude window, or present altitude cut toward zero to whole hundreds)",
      "sets SimAutopilotAltitude (109) to the value", "tarqglarerightg"},
     // ANTI COLLISION switch
     {0x102bf, "KeyAntiCollisionLightToggle", "0",

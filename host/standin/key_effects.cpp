@@ -47,19 +47,27 @@ uint32_t wrap(int value, int low, int high) {
   return static_cast<uint32_t>(low + ((value - low) % span + span) % span);
 }
 
-// A radio frequency 1AB.CD MHz: the outer knob steps AB (118 to 136), the inner one CD by 5
-// hundredths (the window shows two decimals).
-Simulator::KeyEffect radio_step(SimToken token, bool outer, int direction) {
-  return [token, outer, direction](Simulator& sim, int32_t) {
+// A radio frequency 1AB.CD MHz: the outer knob steps AB through its band (COMM 118 to 136,
+// NAV 108 to 117), the inner one CD by 5 hundredths (the windows show two decimals); each part
+// wraps within itself and never carries into the other.
+struct Band {
+  int lowest_mhz, highest_mhz;  // AB of 1AB
+};
+constexpr Band kCommBand{18, 36};
+constexpr Band kNavBand{8, 17};
+
+Simulator::KeyEffect radio_step(SimToken token, Band band, bool outer, int direction) {
+  return [token, band, outer, direction](Simulator& sim, int32_t) {
     const uint32_t w = sim.tokens().word(token.number);
     uint32_t out = w;
     if (outer) {
       const int mhz = static_cast<int>(digit(w, 3) * 10 + digit(w, 2));
-      const uint32_t next = wrap(mhz + direction, 18, 36);
+      const uint32_t next = wrap(mhz + direction, band.lowest_mhz, band.highest_mhz);
       out = with_digit(with_digit(w, 3, next / 10), 2, next % 10);
     } else {
-      const int khz = static_cast<int>(digit(w, 1) * 10 + digit(w, 0));
-      const uint32_t next = wrap(khz - khz % 5 + 5 * direction, 0, 95);
+      // Twenty steps of 5 hundredths, .00 to .95.
+      const int hundredths = static_cast<int>(digit(w, 1) * 10 + digit(w, 0));
+      const uint32_t next = 5 * wrap(hundredths / 5 + direction, 0, 19);
       out = with_digit(with_digit(w, 1, next / 10), 0, next % 10);
     }
     sim.set_token(token.number, out);
@@ -72,6 +80,19 @@ Simulator::KeyEffect digit_step(SimToken token, int nibble, int direction, int t
     const uint32_t w = sim.tokens().word(token.number);
     const int d = static_cast<int>(digit(w, nibble));
     sim.set_token(token.number, with_digit(w, nibble, wrap(d + direction, 0, top)));
+  };
+}
+
+// One nudge of the throttle levers: 1/64 of their travel (0..16384).
+constexpr double kThrottleStep = 256;
+constexpr double kThrottleFull = 16384;
+
+Simulator::KeyEffect step_within(SimToken token, double step, double low, double high) {
+  return [token, step, low, high](Simulator& sim, int32_t) {
+    double v = sim.token(token.number) + step;
+    if (v < low) v = low;
+    if (v > high) v = high;
+    sim.set_token(token.number, v);
   };
 }
 
@@ -133,18 +154,18 @@ void Simulator::install_default_key_effects() {
       {KeyFlapsDetent3, set_to(SimFlapHandlePosition, 9500)},
       {KeyFlapsFull, set_to(SimFlapHandlePosition, 16383)},
       // Radio knobs tune the standby frequencies in packed decimal.
-      {KeyCom1OuterInc, radio_step(SimCom1StandbyFrequency, true, 1)},
-      {KeyCom1OuterDec, radio_step(SimCom1StandbyFrequency, true, -1)},
-      {KeyCom1InnerInc, radio_step(SimCom1StandbyFrequency, false, 1)},
-      {KeyCom1InnerDec, radio_step(SimCom1StandbyFrequency, false, -1)},
-      {KeyCom2OuterInc, radio_step(SimCom2StandbyFrequency, true, 1)},
-      {KeyCom2OuterDec, radio_step(SimCom2StandbyFrequency, true, -1)},
-      {KeyCom2InnerInc, radio_step(SimCom2StandbyFrequency, false, 1)},
-      {KeyCom2InnerDec, radio_step(SimCom2StandbyFrequency, false, -1)},
-      {KeyNav1OuterInc, radio_step(SimNav1Frequency, true, 1)},
-      {KeyNav1OuterDec, radio_step(SimNav1Frequency, true, -1)},
-      {KeyNav1InnerInc, radio_step(SimNav1Frequency, false, 1)},
-      {KeyNav1InnerDec, radio_step(SimNav1Frequency, false, -1)},
+      {KeyCom1OuterInc, radio_step(SimCom1StandbyFrequency, kCommBand, true, 1)},
+      {KeyCom1OuterDec, radio_step(SimCom1StandbyFrequency, kCommBand, true, -1)},
+      {KeyCom1InnerInc, radio_step(SimCom1StandbyFrequency, kCommBand, false, 1)},
+      {KeyCom1InnerDec, radio_step(SimCom1StandbyFrequency, kCommBand, false, -1)},
+      {KeyCom2OuterInc, radio_step(SimCom2StandbyFrequency, kCommBand, true, 1)},
+      {KeyCom2OuterDec, radio_step(SimCom2StandbyFrequency, kCommBand, true, -1)},
+      {KeyCom2InnerInc, radio_step(SimCom2StandbyFrequency, kCommBand, false, 1)},
+      {KeyCom2InnerDec, radio_step(SimCom2StandbyFrequency, kCommBand, false, -1)},
+      {KeyNav1OuterInc, radio_step(SimNav1Frequency, kNavBand, true, 1)},
+      {KeyNav1OuterDec, radio_step(SimNav1Frequency, kNavBand, true, -1)},
+      {KeyNav1InnerInc, radio_step(SimNav1Frequency, kNavBand, false, 1)},
+      {KeyNav1InnerDec, radio_step(SimNav1Frequency, kNavBand, false, -1)},
       // Transponder code digits 0..7: the outer ring the first digit, the middle ring the
       // second, the inner ring the third.
       {KeyTransponderKnob1Inc, digit_step(SimTransponderCode, 3, 1, 7)},
@@ -162,6 +183,28 @@ void Simulator::install_default_key_effects() {
       {KeyAdfDigit3Dec, digit_step(SimAdfFrequency, 1, -1, 9)},
       {KeyAdfDigit4Inc, digit_step(SimAdfFrequency, 0, 1, 9)},
       {KeyAdfDigit4Dec, digit_step(SimAdfFrequency, 0, -1, 9)},
+      // Flight guidance: the buttons whose lamps show the simulator's state, the modes the
+      // autoland and approach logic waits for, the target knobs and the EPR-limit hold's nudges.
+      {KeyGuidance1002C, toggle(SimAutopilotEngaged)},
+      {KeyGuidance10144, toggle(SimAutothrottleArmed)},
+      {KeyGuidance102F0, toggle(SimAutopilotMode792)},
+      {KeyGuidance1010E, set_to(SimAutopilotMode112, 1)},
+      {KeyGuidance1010F, set_to(SimAutopilotMode106, 1)},
+      {KeyAltitudeHold, set_to(SimAltitudeHold, 1)},
+      {KeyAirspeedSelectInc, step_by(SimAutopilotAirspeed, 1)},
+      {KeyAirspeedSelectDec, step_by(SimAutopilotAirspeed, -1)},
+      {KeyMachSelectInc, step_by(SimAutopilotMach, 0.01)},
+      {KeyMachSelectDec, step_by(SimAutopilotMach, -0.01)},
+      {KeyVerticalSpeedInc, step_by(SimAutopilotVerticalSpeed, 100)},
+      {KeyVerticalSpeedDec, step_by(SimAutopilotVerticalSpeed, -100)},
+      {KeyThrottlesIncrease, [](Simulator& sim, int32_t v) {
+         step_within(SimThrottle1Position, kThrottleStep, 0, kThrottleFull)(sim, v);
+         step_within(SimThrottle2Position, kThrottleStep, 0, kThrottleFull)(sim, v);
+       }},
+      {KeyThrottlesDecrease, [](Simulator& sim, int32_t v) {
+         step_within(SimThrottle1Position, -kThrottleStep, 0, kThrottleFull)(sim, v);
+         step_within(SimThrottle2Position, -kThrottleStep, 0, kThrottleFull)(sim, v);
+       }},
   };
   for (const Row& r : rows) set_key_effect(r.event.id, r.effect);
 }

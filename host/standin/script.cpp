@@ -209,25 +209,27 @@ class Runner {
     watches_.push_back(std::move(w));
   }
 
+  // A text window: its text while shown, "(hidden)" while hidden.
   struct TextWatch {
-    std::string label, module;
-    size_t element;
+    std::string label;
+    std::string module;
+    size_t index;
     std::string last;
   };
 
-  // A hidden text is not on the panel: it reads as blank.
-  std::string shown_text(const std::string& module, size_t element) {
-    LoadedModule* m = sim_.find(module);
-    if (m == nullptr || (sim_.element_flags(*m, element) & gauge::DrawHidden)) return {};
-    return sim_.element_text(*m, element);
+  std::string window_text(const std::string& name, size_t index) {
+    LoadedModule* m = sim_.find(name);
+    if (m == nullptr) return "(unloaded)";
+    if (sim_.element_flags(*m, index) & gauge::DrawHidden) return "(hidden)";
+    return "\"" + sim_.element_text(*m, index) + "\"";
   }
 
   void report_changes() {
-    for (TextWatch& t : text_watches_) {
-      const std::string now = shown_text(t.module, t.element);
-      if (now != t.last) {
-        line(t.label + " \"" + t.last + "\" -> \"" + now + "\"");
-        t.last = now;
+    for (TextWatch& w : text_watches_) {
+      const std::string t = window_text(w.module, w.index);
+      if (t != w.last) {
+        line(w.label + " " + w.last + " -> " + t);
+        w.last = t;
       }
     }
     for (Watch& w : watches_) {
@@ -587,8 +589,8 @@ class Runner {
       need(w, 4);
       LoadedModule& m = module(w[2]);
       const size_t i = element(m, w[3]);
-      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, shown_text(m.name, i)};
-      line(t.label + " = \"" + t.last + "\"");
+      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, window_text(m.name, i)};
+      line(t.label + " = " + t.last);
       text_watches_.push_back(std::move(t));
     } else if (kind == "lamp") {
       need(w, 4);

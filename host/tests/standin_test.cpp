@@ -339,6 +339,22 @@ TEST_F(StandIn, LongTextIsCutAtThirtyOneCharacters) {
   EXPECT_TRUE(sim.faults().empty());
 }
 
+TEST_F(StandIn, TextWatchPrintsAWindowsTextAndWhenItHides) {
+  std::ostringstream out;
+  const ScriptResult r = run_script_text(sim, R"(
+load fixture_plain
+start
+watch text fixture_plain 3 window
+step
+kill
+)", "test", out);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_NE(out.str().find("window = \"\""), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("window \"\" -> \"1000000000000000052504760255204\""), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("-> (unloaded)"), std::string::npos) << out.str();
+}
+
 TEST_F(StandIn, ModulesDoNotCacheTheServicesTable) {
   LoadedModule& m = sim.load("fixture_plain");
   sim.start();

@@ -1,5 +1,5 @@
 // The shared panel patterns on their own: truncation, power, picture clamps, timers, blinking,
-// slewing, latches, digit drums and packed-decimal decoding.
+// slewing, latches, digit drums, packed-decimal decoding and NAV flag words.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -176,6 +176,32 @@ TEST(PackedDecimal, DecodesNibbleDigits) {
   EXPECT_FLOAT_EQ(decode_transponder_code(0xffff), 15151515.0f);
   EXPECT_FLOAT_EQ(decode_adf_frequency(0, 3, 5, 2, 5), 352.5f);
   EXPECT_FLOAT_EQ(decode_adf_frequency(15, 15, 15, 15, 15), 15151515.15f);
+}
+
+TEST(NavFlagWord, OnlyBitsSevenSixAndZeroCount) {
+  struct Row {
+    uint32_t word;
+    int32_t localizer, glide_slope, dme;
+    const char* why;
+  } rows[] = {
+      {0x00, 0, 0, 0, "nothing tuned"},
+      {0x40, 0, 1, 0, "glide slope alone"},
+      {0x80, 1, 0, 0, "localizer alone"},
+      {0xc0, 1, 1, 0, "an ILS"},
+      {0xc1, 1, 1, 1, "an ILS with DME"},
+      {0x7f, 0, 1, 1, "127: bit 7 clear, bits 6 and 0 set"},
+      {0x100, 0, 0, 0, "256 is above 127 but has no flag bit"},
+      {0x1c1, 1, 1, 1, "bits above 7 change nothing"},
+      {0xffffff3e, 0, 0, 0, "every other bit set: no flag"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const NavFlags f = decode_nav_flags(r.word);
+    EXPECT_EQ(f.localizer, r.localizer);
+    EXPECT_EQ(f.glide_slope, r.glide_slope);
+    EXPECT_EQ(f.dme, r.dme);
+    EXPECT_EQ(nav_flag(r.word, NavFlag::Localizer), r.localizer);
+  }
 }
 
 }  // namespace
