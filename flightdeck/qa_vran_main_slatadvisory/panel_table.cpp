@@ -42,7 +42,9 @@ constexpr ElementRow light(uint32_t id, Point at, Condition condition) {
 constexpr ElementRow kElements[] = {
     static_image(kBmpBackground),
     light(kBmpTakeoff, {6, 6},
-          [] { return (stage == kTakeoffRun || stage == kTakeoff) && both_slats_below(kTakeoffBelow); }),
+          [] {
+            return (stage == kTakeoffRun || stage == kTakeoff) && both_slats_below(kTakeoffBelow);
+          }),
     light(kBmpDisagree, {6, 32}, [] { return stage >= kDisagree && stage <= kSettle; }),
     light(kBmpAuto, {6, 58}, [] { return stage == kAuto; }),
     light(kBmpLand, {6, 84}, [] { return both_slats_above(kLandAbove); }),

@@ -26,12 +26,12 @@ extern int32_t stage;
 extern gauge::TickDeadline stage_end[4];
 
 // Slat surface positions (SimSlatPosition1 and 2) and the flap/slat handle, simulator units.
-inline constexpr double kStartBelow = 4505.6;    // both slats, for the sequence to start
-inline constexpr double kHandleAbove = 0;        // handle out of the retract detent ...
-inline constexpr double kHandleBelow = 9820;     // ... and short of the landing range
-inline constexpr double kLandHandleAbove = 9830; // handle in the landing range: stage 6
-inline constexpr double kTakeoffBelow = 11468.8; // both slats, for T/O
-inline constexpr double kLandAbove = 11468.7;    // both slats, for LAND
+inline constexpr double kStartBelow = 4505.6;     // both slats, for the sequence to start
+inline constexpr double kHandleAbove = 0;         // handle out of the retract detent ...
+inline constexpr double kHandleBelow = 9820;      // ... and short of the landing range
+inline constexpr double kLandHandleAbove = 9830;  // handle in the landing range: stage 6
+inline constexpr double kTakeoffBelow = 11468.8;  // both slats, for T/O
+inline constexpr double kLandAbove = 11468.7;     // both slats, for LAND
 // Stage lengths in ticks (truncated when added to the tick).
 inline constexpr double kStageTicks[4] = {12.6, 9, 10.8, 9};
 

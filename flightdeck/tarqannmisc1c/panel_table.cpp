@@ -35,47 +35,88 @@ enum class Light {
 
 constexpr Condition condition_of(Light light) {
   switch (light) {
-    case Light::TestOnly: return nullptr;
-    case Light::FireLoop: return [] { return copies.fireloop == 1; };
-    case Light::DcEmergencyBusOff: return [] { return copies.emergdc == 0; };
-    case Light::CabinAltitude: return [] { return copies.cabinalt > kCabinAltitudeWarnAboveFt; };
-    case Light::AcEmergencyBusOff: return [] { return copies.emergac == 0; };
-    case Light::CabinOxygen: return [] { return copies.cabinalt > kCabinOxygenAboveFt; };
-    case Light::YawDamperOff: return [] { return copies.yawoff == 1; };
-    case Light::GpwsFailure: return [] { return copies.gpwsfail == 1; };
-    case Light::Windshear: return [] { return !windshear_lamp.idle(); };
-    case Light::RudderTravel: return [] { return rudder_travel == 1; };
-    case Light::MachTrim: return [] { return copies.machtrim == 1; };
-    case Light::ApuOilPressure: return [] { return copies.apuoil == 1; };
-    case Light::LeftIrsAttitude: return [] { return copies.attmode == 1; };
-    case Light::FlightRecorderOff: return [] { return copies.fltrecordoff == 1; };
-    case Light::RadioFanOff: return [] { return copies.radiofan == 0; };
-    case Light::StallIndicationFailure: return [] { return copies.stickcancel == 1; };
-    case Light::RightIrsAttitude: return [] { return copies.attmode2 == 1; };
+    case Light::TestOnly:
+      return nullptr;
+    case Light::FireLoop:
+      return [] { return copies.fireloop == 1; };
+    case Light::DcEmergencyBusOff:
+      return [] { return copies.emergdc == 0; };
+    case Light::CabinAltitude:
+      return [] { return copies.cabinalt > kCabinAltitudeWarnAboveFt; };
+    case Light::AcEmergencyBusOff:
+      return [] { return copies.emergac == 0; };
+    case Light::CabinOxygen:
+      return [] { return copies.cabinalt > kCabinOxygenAboveFt; };
+    case Light::YawDamperOff:
+      return [] { return copies.yawoff == 1; };
+    case Light::GpwsFailure:
+      return [] { return copies.gpwsfail == 1; };
+    case Light::Windshear:
+      return [] { return !windshear_lamp.idle(); };
+    case Light::RudderTravel:
+      return [] { return rudder_travel == 1; };
+    case Light::MachTrim:
+      return [] { return copies.machtrim == 1; };
+    case Light::ApuOilPressure:
+      return [] { return copies.apuoil == 1; };
+    case Light::LeftIrsAttitude:
+      return [] { return copies.attmode == 1; };
+    case Light::FlightRecorderOff:
+      return [] { return copies.fltrecordoff == 1; };
+    case Light::RadioFanOff:
+      return [] { return copies.radiofan == 0; };
+    case Light::StallIndicationFailure:
+      return [] { return copies.stickcancel == 1; };
+    case Light::RightIrsAttitude:
+      return [] { return copies.attmode2 == 1; };
   }
   return nullptr;
 }
 
-// The lights of each build, in chain order (position 1 first).
+// The lights of each build, in chain order; the comment is the light's position.
 constexpr Light kMisc1Lights[] = {
-    Light::TestOnly,          Light::TestOnly,      Light::TestOnly,
-    Light::FireLoop,          Light::DcEmergencyBusOff, Light::CabinAltitude,
-    Light::AcEmergencyBusOff, Light::CabinOxygen,   Light::YawDamperOff,
-    Light::TestOnly,          Light::GpwsFailure,   Light::TestOnly,
-    Light::Windshear,
+    Light::TestOnly,           // 1
+    Light::TestOnly,           // 2
+    Light::TestOnly,           // 3
+    Light::FireLoop,           // 4
+    Light::DcEmergencyBusOff,  // 5
+    Light::CabinAltitude,      // 6
+    Light::AcEmergencyBusOff,  // 7
+    Light::CabinOxygen,        // 8
+    Light::YawDamperOff,       // 9
+    Light::TestOnly,           // 10
+    Light::GpwsFailure,        // 11
+    Light::TestOnly,           // 12
+    Light::Windshear,          // 13
 };
 constexpr Light kMisc2Lights[] = {
-    Light::RudderTravel,      Light::TestOnly,    Light::MachTrim,
-    Light::TestOnly,          Light::ApuOilPressure, Light::FireLoop,
-    Light::TestOnly,          Light::FlightRecorderOff, Light::RadioFanOff,
-    Light::TestOnly,          Light::StallIndicationFailure, Light::TestOnly,
+    Light::RudderTravel,            // 1
+    Light::TestOnly,                // 2
+    Light::MachTrim,                // 3
+    Light::TestOnly,                // 4
+    Light::ApuOilPressure,          // 5
+    Light::FireLoop,                // 6
+    Light::TestOnly,                // 7
+    Light::FlightRecorderOff,       // 8
+    Light::RadioFanOff,             // 9
+    Light::TestOnly,                // 10
+    Light::StallIndicationFailure,  // 11
+    Light::TestOnly,                // 12
 };
 constexpr Light kMisc2GpsLights[] = {
-    Light::RudderTravel,      Light::TestOnly,    Light::MachTrim,
-    Light::TestOnly,          Light::ApuOilPressure, Light::FireLoop,
-    Light::LeftIrsAttitude,   Light::FlightRecorderOff, Light::RadioFanOff,
-    Light::StallIndicationFailure, Light::TestOnly, Light::RightIrsAttitude,
-    Light::TestOnly,
+    Light::RudderTravel,            // 1
+    Light::TestOnly,                // 2
+    Light::MachTrim,                // 3
+    Light::TestOnly,                // 4
+    Light::ApuOilPressure,          // 5
+    Light::FireLoop,                // 6
+    Light::LeftIrsAttitude,         // 7
+    Light::FlightRecorderOff,       // 8
+    Light::RadioFanOff,             // 9
+    Light::StallIndicationFailure,  // 10
+    Light::TestOnly,                // 11
+    Light::RightIrsAttitude,        // 12
+    Light::TestOnly,                // 13
 };
 
 // Bitmap ids (each build's art.txt): the background, then light n (1..13) at 0x100 * (n + 1).
@@ -107,14 +148,13 @@ constexpr auto kElements = [] {
 constexpr SimToken kMisc1Tokens[] = {SimBusVolts, SimClockSecond};
 constexpr SimToken kMisc2Tokens[] = {SimBusVolts, SimAirspeed};
 
-NamedVar* const kMisc1Bindings[] = {&test,     &dim,       &emergac,  &emergdc,
-                                    &cabinalt, &yawoff,    &gpwsfail, &caution,
-                                    &windshear, &fireloop, &warn};
-NamedVar* const kMisc2Bindings[] = {&test,   &dim,      &machtrim,     &caution,    &apuoil,
+NamedVar* const kMisc1Bindings[] = {&test,     &dim,     &emergac,   &emergdc,  &cabinalt, &yawoff,
+                                    &gpwsfail, &caution, &windshear, &fireloop, &warn};
+NamedVar* const kMisc2Bindings[] = {&test,     &dim,          &machtrim,    &caution, &apuoil,
                                     &radiofan, &fltrecordoff, &stickcancel, &fireloop};
-NamedVar* const kMisc2GpsBindings[] = {&test,         &dim,         &machtrim, &caution,
-                                       &apuoil,       &radiofan,    &fltrecordoff,
-                                       &stickcancel,  &fireloop,    &attmode,  &attmode2};
+NamedVar* const kMisc2GpsBindings[] = {&test,     &dim,      &machtrim,     &caution,
+                                       &apuoil,   &radiofan, &fltrecordoff, &stickcancel,
+                                       &fireloop, &attmode,  &attmode2};
 
 constexpr std::span<const SimToken> kTokens =
     kMisc1 ? std::span<const SimToken>(kMisc1Tokens) : std::span<const SimToken>(kMisc2Tokens);

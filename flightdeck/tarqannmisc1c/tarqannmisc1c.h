@@ -52,9 +52,8 @@ inline constexpr int32_t kCabinAltitudeWarnAboveFt = 10000;
 inline constexpr int32_t kCabinAltitudeClearAtOrBelowFt = 9999;
 inline constexpr int32_t kCabinOxygenAboveFt = 14000;
 
-extern gauge::NamedVar test, dim, emergac, emergdc, cabinalt, yawoff, gpwsfail, caution,
-    windshear, fireloop, warn, machtrim, apuoil, radiofan, fltrecordoff, stickcancel, attmode,
-    attmode2;
+extern gauge::NamedVar test, dim, emergac, emergdc, cabinalt, yawoff, gpwsfail, caution, windshear,
+    fireloop, warn, machtrim, apuoil, radiofan, fltrecordoff, stickcancel, attmode, attmode2;
 
 void update();
 void power_up();

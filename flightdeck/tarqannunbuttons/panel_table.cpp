@@ -30,13 +30,14 @@ bool category_lit() {
   const CategoryState& c = categories[C];
   if (c.shown_copy == 1 || (c.flash_copy == 1 && blink_phase(panel.tick, c.blink_ticks)))
     return true;
-  if constexpr (C == kDoor)
-    return sim(SimDoorOpenA) > 0 || sim(SimDoorOpenB) == 1.0;
+  if constexpr (C == kDoor) return sim(SimDoorOpenA) > 0 || sim(SimDoorOpenB) == 1.0;
   return false;
 }
 
 // One row of eight buttons, in chain order.
-constexpr Point button_at(int slot) { return {6 + 50 * slot, 6}; }
+constexpr Point button_at(int slot) {
+  return {6 + 50 * slot, 6};
+}
 constexpr int kMonSlot = 5;
 template <Category C>
 constexpr ElementRow button(uint32_t id, int slot) {
@@ -58,7 +59,12 @@ constexpr ElementRow kElements[] = {
 
 template <Category C>
 constexpr MouseRow recall_area(int slot) {
-  return {button_at(slot).x, button_at(slot).y, 46, 30, CursorToggle, MouseClick,
+  return {button_at(slot).x,
+          button_at(slot).y,
+          46,
+          30,
+          CursorToggle,
+          MouseClick,
           [](const MouseEvent&) { recall(C); }};
 }
 
@@ -70,9 +76,9 @@ constexpr MouseRow kMouse[] = {
 
 constexpr SimToken kTokens[] = {SimBusVolts, SimTickCount, SimDoorOpenA, SimDoorOpenB};
 
-NamedVar* const kBindings[] = {&door,      &elec,      &doorflash, &test,     &dim,  &all,
-                               &ice,       &iceflash,  &elecflash, &ctrlflash, &ctrl, &misc,
-                               &miscflash, &hydflash,  &hyd,       &eng,      &engflash};
+NamedVar* const kBindings[] = {&door,      &elec,     &doorflash, &test,      &dim,     &all,
+                               &ice,       &iceflash, &elecflash, &ctrlflash, &ctrl,    &misc,
+                               &miscflash, &hydflash, &hyd,       &eng,       &engflash};
 
 }  // namespace
 

@@ -55,7 +55,8 @@ void update() {
   // on the update after a click comes due one update after the category comes on, so all is 1
   // for that one update.
   if (all.get() == 1 && any_shown()) all.set(0);
-  if (all.get() == 0 && all_rearm.idle() && !any_shown()) all_rearm.set(saturating_add(t, kAllRearmTicks));
+  if (all.get() == 0 && all_rearm.idle() && !any_shown())
+    all_rearm.set(saturating_add(t, kAllRearmTicks));
   if (t != 0 && all_rearm.fires(t)) all.set(1);
 
   for (CategoryState& c : categories) {

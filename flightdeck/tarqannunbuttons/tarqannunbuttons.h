@@ -37,8 +37,8 @@ inline constexpr int32_t kHideAfterTicks = 108;
 inline constexpr int32_t kFlashTicks = 64;
 inline constexpr int32_t kAllRearmTicks = 20;
 
-extern gauge::NamedVar door, elec, doorflash, test, dim, all, ice, iceflash, elecflash,
-    ctrlflash, ctrl, misc, miscflash, hydflash, hyd, eng, engflash;
+extern gauge::NamedVar door, elec, doorflash, test, dim, all, ice, iceflash, elecflash, ctrlflash,
+    ctrl, misc, miscflash, hydflash, hyd, eng, engflash;
 
 void update();
 void power_up();

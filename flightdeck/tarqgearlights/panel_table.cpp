@@ -27,8 +27,12 @@ enum : uint32_t {
   kBmpTestLeft = 0xb00,
 };
 
-bool down(SimToken leg) { return sim(leg) > kDownAbove; }
-bool disagrees(SimToken leg) { return sim(SimGearHandle) != sim(leg); }
+bool down(SimToken leg) {
+  return sim(leg) > kDownAbove;
+}
+bool disagrees(SimToken leg) {
+  return sim(SimGearHandle) != sim(leg);
+}
 
 // A light that the lamp test does not reach: shown while powered and its condition holds.
 double indicator_state(ElementRef& e) {
@@ -73,15 +77,23 @@ constexpr ElementRow kDoorOpen = annunciator(
 // Chain orders of the two builds.
 constexpr ElementRow kElementsA[] = {
     static_image(kBmpBackground),
-    kGreenLeft, kGreenRight, kGreenNose,
+    kGreenLeft,
+    kGreenRight,
+    kGreenNose,
     kDoorOpen,
-    kRedLeft, kRedRight, kRedNose,
+    kRedLeft,
+    kRedRight,
+    kRedNose,
 };
 constexpr ElementRow kElementsB[] = {
     static_image(kBmpBackground),
     kDoorOpen,
-    kRedLeft, kRedRight, kRedNose,
-    kGreenLeft, kGreenRight, kGreenNose,
+    kRedLeft,
+    kRedRight,
+    kRedNose,
+    kGreenLeft,
+    kGreenRight,
+    kGreenNose,
     annunciator(kBmpTestRight, {kRightX, kTestY}, nullptr),  // lamp test only
     annunciator(kBmpTestNose, {kNoseX, kTestY}, nullptr),
     annunciator(kBmpTestLeft, {kLeftX, kTestY}, nullptr),
@@ -96,9 +108,9 @@ constexpr MouseRow kMouse[] = {
 };
 
 // Token 773 is refreshed with the others; its value is not used.
-constexpr SimToken kTokens[] = {SimGearLightsUnused773, SimGearLeftPosition, SimGearRightPosition,
-                                SimGearNosePosition,    SimGearHandle,       SimTickCount,
-                                SimOnGround,            SimBusVolts};
+constexpr SimToken kTokens[] = {
+    SimGearLightsUnused773, SimGearLeftPosition, SimGearRightPosition, SimGearNosePosition,
+    SimGearHandle,          SimTickCount,        SimOnGround,          SimBusVolts};
 
 NamedVar* const kBindings[] = {&dim, &test, &rhydpress};
 

@@ -18,17 +18,17 @@ namespace gearlights {
 inline constexpr bool kVariantB = GEAR_LIGHTS_B != 0;
 
 // The differences between the two builds.
-inline constexpr double kPoweredAboveVolts = kVariantB ? gauge::kPoweredAbove
-                                                       : gauge::kPoweredAboveHigh;
+inline constexpr double kPoweredAboveVolts =
+    kVariantB ? gauge::kPoweredAbove : gauge::kPoweredAboveHigh;
 inline constexpr bool kRedTakesLampTest = !kVariantB;
 
-inline constexpr double kDownAbove = 16000;  // gear and handle positions, 0..16383
-inline constexpr int32_t kClickNeedsPressureAbove = 5;      // rhydpress, hundreds of psi
+inline constexpr double kDownAbove = 16000;             // gear and handle positions, 0..16383
+inline constexpr int32_t kClickNeedsPressureAbove = 5;  // rhydpress, hundreds of psi
 inline constexpr int32_t kDoorTimerNeedsPressureAbove = 5;
 inline constexpr int32_t kDoorTimerCancelAtOrBelow = 4;
-inline constexpr double kDoorOpenAfterGearTicks = 36;       // 2 s
+inline constexpr double kDoorOpenAfterGearTicks = 36;  // 2 s
 inline constexpr int32_t kHydraulicLossAtOrBelow = 1;
-inline constexpr double kHydraulicLossAfterTicks = 1200;    // about 67 s on the ground
+inline constexpr double kHydraulicLossAfterTicks = 1200;  // about 67 s on the ground
 inline constexpr int32_t kHydraulicLossClearAbove = 10;
 
 // The gear door transit: on while the handle differs from the left gear, and for 36 ticks

@@ -14,8 +14,8 @@ using namespace gauge;
 enum : uint32_t {
   kBmpBackground = 0x100,
   kBmpLighting = 0x200,
-  kBmpGpwsSwitch = 0x300,  // 3 pictures: Norm, Test, Ovrd
-  kBmpGuard = 0x400,       // 2 pictures: closed, open
+  kBmpGpwsSwitch = 0x300,    // 3 pictures: Norm, Test, Ovrd
+  kBmpGuard = 0x400,         // 2 pictures: closed, open
   kBmpWndshrButton = 0x500,  // 2 pictures: out, pressed
   kBmpEngSyncKnob = 0x600,
   kBmpCadcKnob = 0x700,
@@ -23,12 +23,24 @@ enum : uint32_t {
 };
 
 // The icons and needles show their state and leave the draw flags as loaded.
-double gpws_switch_picture(ElementRef&) { return state.gpws_switch; }
-double guard_picture(ElementRef&) { return state.guard_open; }
-double wndshr_button_picture(ElementRef&) { return state.wndshr_button; }
-double eng_sync_knob(ElementRef&) { return state.eng_sync; }
-double cadc_knob(ElementRef&) { return state.cadc_copy; }
-double fd_knob(ElementRef&) { return state.fd_copy; }
+double gpws_switch_picture(ElementRef&) {
+  return state.gpws_switch;
+}
+double guard_picture(ElementRef&) {
+  return state.guard_open;
+}
+double wndshr_button_picture(ElementRef&) {
+  return state.wndshr_button;
+}
+double eng_sync_knob(ElementRef&) {
+  return state.eng_sync;
+}
+double cadc_knob(ElementRef&) {
+  return state.cadc_copy;
+}
+double fd_knob(ElementRef&) {
+  return state.fd_copy;
+}
 
 // Selector knobs, pivot on the panel; the tip points left, up and right for 0, 1 and 2.
 constexpr NeedlePoint knob_points(Point pivot, double value) {
@@ -37,9 +49,8 @@ constexpr NeedlePoint knob_points(Point pivot, double value) {
   return {pivot.x + dx, pivot.y + dy, value, 0};
 }
 constexpr Point kEngSyncPivot{40, 110}, kCadcPivot{120, 110}, kFdPivot{200, 110};
-constexpr NeedlePoint kEngSyncPoints[] = {knob_points(kEngSyncPivot, 0),
-                                          knob_points(kEngSyncPivot, 1),
-                                          knob_points(kEngSyncPivot, 2)};
+constexpr NeedlePoint kEngSyncPoints[] = {
+    knob_points(kEngSyncPivot, 0), knob_points(kEngSyncPivot, 1), knob_points(kEngSyncPivot, 2)};
 constexpr NeedlePoint kCadcPoints[] = {knob_points(kCadcPivot, 0), knob_points(kCadcPivot, 1),
                                        knob_points(kCadcPivot, 2)};
 constexpr NeedlePoint kFdPoints[] = {knob_points(kFdPivot, 0), knob_points(kFdPivot, 1),

@@ -21,7 +21,9 @@ TickDeadline wndshr_button_end{Clock::Tick, 0};
 namespace {
 
 // The tick refreshed at the latest update: the clicks start their timers from it.
-double tick() { return sim(SimTickCount); }
+double tick() {
+  return sim(SimTickCount);
+}
 
 // The switch goes to Test and springs back to Norm 9 ticks later.
 void to_test() {

@@ -16,9 +16,9 @@ enum GpwsSwitch : int32_t { kNorm = 0, kTest = 1, kOvrd = 2 };
 enum EngSync : int32_t { kSyncN1 = 0, kSyncOff = 1, kSyncN2 = 2 };
 
 struct State {
-  int32_t eng_sync;     // EngSync
-  int32_t guard_open;   // guard of GRD PROX WARN: 0 closed, 1 open
-  int32_t gpws_switch;  // GpwsSwitch
+  int32_t eng_sync;       // EngSync
+  int32_t guard_open;     // guard of GRD PROX WARN: 0 closed, 1 open
+  int32_t gpws_switch;    // GpwsSwitch
   int32_t wndshr_button;  // WNDSHR TEST button picture: 1 pressed
   // Copies of the two selectors' named variables, which their needles show.
   int32_t cadc_copy, fd_copy;
@@ -32,7 +32,8 @@ inline constexpr double kGpwsTestTicks = 64;
 inline constexpr double kSpringBackTicks = 9;
 inline constexpr double kWindshearTicks = 144;
 inline constexpr double kButtonTicks = 25;
-inline constexpr int32_t kSelectorTop = 2;  // cadcswitch, fdswitch: 0 BOTH ON 1, 1 NORM, 2 BOTH ON 2
+inline constexpr int32_t kSelectorTop =
+    2;  // cadcswitch, fdswitch: 0 BOTH ON 1, 1 NORM, 2 BOTH ON 2
 inline constexpr double kGearDownAbove = 16000;
 
 inline constexpr const char* kGpwsTestSound = "sound\\wovran\\gpwstest.wav";

@@ -34,15 +34,20 @@ constexpr ElementRow blinking(uint32_t id, Point at, Condition condition, int32_
   return r;
 }
 
-bool stall_warning() { return sim(SimStallWarning) == 1.0; }
+bool stall_warning() {
+  return sim(SimStallWarning) == 1.0;
+}
 
 // Chain order: MASTER CAUTION, MASTER WARNING, STALL, stick pusher.
 constexpr ElementRow kElements[] = {
     static_image(kBmpBackground),
-    blinking(kBmpMasterCaution, {6, 6}, [] { return copies.caution == 1; }, kCautionBlinkTicks),
-    blinking(kBmpMasterWarning, {76, 6}, [] { return copies.warn == 1; }, kWarningBlinkTicks),
-    blinking(kBmpStall, {146, 6}, [] { return stall_warning() || copies.stalltest == 1; },
-             kCautionBlinkTicks),
+    blinking(
+        kBmpMasterCaution, {6, 6}, [] { return copies.caution == 1; }, kCautionBlinkTicks),
+    blinking(
+        kBmpMasterWarning, {76, 6}, [] { return copies.warn == 1; }, kWarningBlinkTicks),
+    blinking(
+        kBmpStall, {146, 6}, [] { return stall_warning() || copies.stalltest == 1; },
+        kCautionBlinkTicks),
     // Steady; it reads the cancel latch itself, so a click hides it at the next draw.
     annunciator(kBmpPusher, {216, 6},
                 [] { return copies.stalltest == 1 || (stall_warning() && pusher_cancel == 0); }),

@@ -34,9 +34,15 @@ void power_up() {
 }
 
 // The light shows the click at the next update, when it takes its copy.
-void acknowledge_caution() { caution.set(0); }
-void acknowledge_warning() { warn.set(0); }
+void acknowledge_caution() {
+  caution.set(0);
+}
+void acknowledge_warning() {
+  warn.set(0);
+}
 
-void toggle_pusher_cancel() { toggle(pusher_cancel); }
+void toggle_pusher_cancel() {
+  toggle(pusher_cancel);
+}
 
 }  // namespace masterwarn

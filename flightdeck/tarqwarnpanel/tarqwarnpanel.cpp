@@ -52,8 +52,8 @@ void update() {
   };
 
   const double airspeed_kt = sim(SimAirspeed);
-  rudder_travel = step_latch(rudder_travel, airspeed_kt < kRudderTravelBelowKt,
-                             airspeed_kt > kRudderTravelClearAboveKt);
+  rudder_travel = step_latch(
+      rudder_travel, airspeed_kt<kRudderTravelBelowKt, airspeed_kt> kRudderTravelClearAboveKt);
 
   run_edge_latches(warn_latches, warn);
 }

@@ -125,7 +125,9 @@ TEST_F(SlatAdvisory, TakeoffAndLandTogetherAt11468_75) {
     double a, b;
     const char* lights;
   } rows[] = {
-      {11468.75, 11468.75, "TL"}, {11468.7, 11468.75, "T"}, {11468.8, 11468.75, "L"},
+      {11468.75, 11468.75, "TL"},
+      {11468.7, 11468.75, "T"},
+      {11468.8, 11468.75, "L"},
       {11468.79, 11468.71, "TL"},
   };
   for (const Row& r : rows) {

@@ -147,7 +147,8 @@ TEST_F(MiscAnnunciators, Misc1LatchesOnWarnAndCaution) {
       {9999, 1, 1, 0, 1, 0, 0, 1, 0, 0, "GPWS back: caution cleared though the yaw damper is off"},
       {9999, 0, 1, 0, 1, 1, 0, 0, 1, 0, "AC bus lost and the fire loop: warn, once each"},
       {9999, 0, 1, 0, 1, 0, 1, 0, 0, 0, "fire loop over: warn 0 though the AC bus is off"},
-      {9999, 1, 0, 0, 0, 0, 0, 1, 1, 0, "AC back (0), DC lost (1): warn 1; yaw damper clears caution"},
+      {9999, 1, 0, 0, 0, 0, 0, 1, 1, 0,
+       "AC back (0), DC lost (1): warn 1; yaw damper clears caution"},
   };
   for (const Update& u : updates) {
     SCOPED_TRACE(u.why);

@@ -14,11 +14,26 @@ constexpr const char* kWindshear = "sound\\wovran\\windshew.wav";
 
 // Elements in chain order; mouse rectangles in list order.
 enum Element : size_t {
-  kBackground, kLighting, kGpwsSwitch, kGuard, kWndshrButton, kEngSyncKnob, kCadcKnob, kFdKnob
+  kBackground,
+  kLighting,
+  kGpwsSwitch,
+  kGuard,
+  kWndshrButton,
+  kEngSyncKnob,
+  kCadcKnob,
+  kFdKnob
 };
 enum Rect : size_t {
-  kGuardRect, kLower, kUpper, kWndshr, kEngSyncRight, kEngSyncLeft, kCadcRight, kCadcLeft,
-  kFdRight, kFdLeft
+  kGuardRect,
+  kLower,
+  kUpper,
+  kWndshr,
+  kEngSyncRight,
+  kEngSyncLeft,
+  kCadcRight,
+  kCadcLeft,
+  kFdRight,
+  kFdLeft
 };
 constexpr int32_t kNorm = 0, kTest = 1, kOvrd = 2;  // GRD PROX WARN positions
 
@@ -63,9 +78,25 @@ TEST_F(GpwsSwitches, GuardAndSwitchAreasByPosition) {
       {{kGuardRect}, 28, 0, kUpper, kOvrd, 1, 1, 0, 0, "upper from Norm: Ovrd"},
       {{kGuardRect, kLower}, 28, 0, kUpper, kNorm, 1, 1, 0, 0, "upper from Test: Norm"},
       {{kGuardRect, kUpper}, 28, 0, kUpper, kOvrd, 1, 0, 0, 0, "upper at Ovrd: nothing"},
-      {{kGuardRect, kLower}, 28, 0, kGuardRect, kNorm, 1, 1, 0, 0,
+      {{kGuardRect, kLower},
+       28,
+       0,
+       kGuardRect,
+       kNorm,
+       1,
+       1,
+       0,
+       0,
        "guard at Test: Norm with a click, the guard stays open"},
-      {{kGuardRect, kUpper}, 28, 0, kGuardRect, kNorm, 1, 1, 0, 0,
+      {{kGuardRect, kUpper},
+       28,
+       0,
+       kGuardRect,
+       kNorm,
+       1,
+       1,
+       0,
+       0,
        "guard at Ovrd: Norm with a click, the guard stays open"},
   };
   sim.reset();

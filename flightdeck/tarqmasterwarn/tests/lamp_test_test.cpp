@@ -19,14 +19,9 @@ struct Panel {
 };
 
 const Panel kPanels[] = {
-    {"tarqwarnpanel", {}, {}},
-    {"tarqannmisc1c", {}, {}},
-    {"tarqannmisc2c", {}, {}},
-    {"tarqannmisc2cgps", {}, {}},
-    {"tarqmasterwarn", {1, 2, 3}, {}},
-    {"tarqannunbuttons", {}, {}},
-    {"tarqgearlights", {}, {}},
-    {"tarqgearlightsb", {}, {2, 3, 4}},
+    {"tarqwarnpanel", {}, {}},    {"tarqannmisc1c", {}, {}},          {"tarqannmisc2c", {}, {}},
+    {"tarqannmisc2cgps", {}, {}}, {"tarqmasterwarn", {1, 2, 3}, {}},  {"tarqannunbuttons", {}, {}},
+    {"tarqgearlights", {}, {}},   {"tarqgearlightsb", {}, {2, 3, 4}},
 };
 // tarqmasterwarn: MASTER CAUTION and STALL 18 ticks, MASTER WARNING 16.
 const std::map<size_t, int32_t> kMasterBlink = {{1, 18}, {2, 16}, {3, 18}};

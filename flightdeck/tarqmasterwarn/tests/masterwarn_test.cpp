@@ -65,7 +65,8 @@ TEST_F(MasterLights, ClickAcknowledgesAtOnceAndTheLightFollowsOneUpdateLater) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.flag);
     set_var(r.flag, 1);
-    do step(); while (tick() % r.period != 0);  // the first tick of a lit phase
+    do step();
+    while (tick() % r.period != 0);  // the first tick of a lit phase
     ASSERT_TRUE(shown(kMaster, r.element));
     click(kMaster, r.rect);
     EXPECT_EQ(var(r.flag), 0) << "written through the binding at the click";
@@ -81,7 +82,8 @@ TEST_F(MasterLights, ClickAcknowledgesAtOnceAndTheLightFollowsOneUpdateLater) {
 TEST_F(MasterLights, LampTestShowsAllFourOnlyWithPower) {
   set_var("test", 1);
   set_var("warn", 1);
-  do step(); while (tick() % 144 != 0);  // lit phase of both periods
+  do step();
+  while (tick() % 144 != 0);  // lit phase of both periods
   for (size_t e : {kMasterCaution, kMasterWarning, kStall, kPusher})
     EXPECT_TRUE(shown(kMaster, e)) << e;
   click(kMaster, kWarningRect);
@@ -96,7 +98,8 @@ TEST_F(MasterLights, LampTestShowsAllFourOnlyWithPower) {
   EXPECT_EQ(pusher_lit, 32) << "the pusher light is steady";
   set_token(kBusVolts, 0);
   step();
-  for (size_t e : {kMasterCaution, kMasterWarning, kStall, kPusher}) EXPECT_FALSE(shown(kMaster, e));
+  for (size_t e : {kMasterCaution, kMasterWarning, kStall, kPusher})
+    EXPECT_FALSE(shown(kMaster, e));
   set_var("test", 0);
   set_token(kBusVolts, 28);
   step(16);

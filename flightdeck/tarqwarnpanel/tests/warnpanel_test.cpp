@@ -8,8 +8,8 @@ namespace host {
 namespace {
 
 constexpr const char* kPanel = "tarqwarnpanel";
-constexpr int32_t kBusVolts = 753, kEngine1AntiIce = 883, kEngine2AntiIce = 884,
-                  kStallWarning = 67, kAirspeed = 61;
+constexpr int32_t kBusVolts = 753, kEngine1AntiIce = 883, kEngine2AntiIce = 884, kStallWarning = 67,
+                  kAirspeed = 61;
 constexpr size_t kLights = 21;  // elements 1..21 are lights 1..21
 
 class WarningPanel : public ModuleTest {
@@ -70,7 +70,9 @@ TEST_F(WarningPanel, LightsByChainIndex) {
       {{{true, nullptr, kEngine2AntiIce, 1}}, {14}, "right engine anti-ice"},
       {{{true, nullptr, kEngine1AntiIce, 0.5}}, {}, "anti-ice compares with 1 exactly"},
       {{{false, "airfoil", 0, 1}}, {15}, "wing anti-ice without tail de-ice"},
-      {{{false, "airfoil", 0, 1}, {false, "tailice", 0, 1}}, {19}, "tail de-ice hides wing anti-ice"},
+      {{{false, "airfoil", 0, 1}, {false, "tailice", 0, 1}},
+       {19},
+       "tail de-ice hides wing anti-ice"},
       {{{false, "tailice", 0, 1}}, {19}, "tail de-ice"},
       {{{true, nullptr, kStallWarning, 1}}, {17}, "elevator power on the stall warning"},
       {{{false, "lfuelheat", 0, 1}}, {20}, "left fuel heat"},
