@@ -79,8 +79,9 @@ void update_misc2() {
   copies.attmode2 = attmode2.get();
 
   const double airspeed_kt = sim(SimAirspeed);
-  rudder_travel = step_latch(
-      rudder_travel, airspeed_kt<kRudderTravelBelowKt, airspeed_kt> kRudderTravelClearAboveKt);
+  const bool slow = airspeed_kt < kRudderTravelBelowKt;
+  const bool fast = airspeed_kt > kRudderTravelClearAboveKt;
+  rudder_travel = step_latch(rudder_travel, slow, fast);
 
   run_edge_latches(misc2_caution_latches, caution);
 }

@@ -1,5 +1,6 @@
 // Recall buttons logic: copies, the clearing of flash flags by shown categories, the all flag,
-// and per category its show, hide and flash timers. Steps 2 to 4 read the bindings.
+// and per category its show, hide and flash timers. All but the copies read the bindings, so
+// each step sees what the one before it wrote.
 #include "tarqannunbuttons.h"
 
 #include "simulator_catalogue.h"
@@ -59,6 +60,8 @@ void update() {
     all_rearm.set(saturating_add(t, kAllRearmTicks));
   if (t != 0 && all_rearm.fires(t)) all.set(1);
 
+  // Only the show and re-arm timers skip a tick of 0; the hide and flash timers, idle at 0,
+  // clear their flags at a tick of 0.
   for (CategoryState& c : categories) {
     if (t != 0 && c.on.fires(t)) c.shown.set(1);
     if (c.off.fires(t)) c.shown.set(0);

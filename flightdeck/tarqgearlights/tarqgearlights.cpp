@@ -20,8 +20,8 @@ void update() {
   panel.dim = dim.get();
   const double tick = sim(SimTickCount);
 
-  // Door transit. Without pressure above 5 the timer neither starts nor fires; at 4 or less a
-  // pending one is cancelled.
+  // Door transit. Without pressure above 5 the timer neither starts nor clears the flag; at 4
+  // or less a pending one is cancelled.
   if (rhydpress.get() <= kDoorTimerCancelAtOrBelow) door_transit_end.reset();
   if (sim(SimGearHandle) != sim(SimGearLeftPosition)) {
     door_transit = 1;
@@ -37,11 +37,12 @@ void update() {
   panel.powered = powered_by(sim(SimBusVolts), kPoweredAboveVolts);
 
   // Hydraulic loss on the ground. Once started, the timer runs out whatever the pressure does.
-  const bool on_ground = sim(SimOnGround) == 1.0;
-  if (on_ground && rhydpress.get() <= kHydraulicLossAtOrBelow && hydraulic_loss_start.idle())
+  // It starts on the ground (SimOnGround 1) and clears in the air (SimOnGround 0).
+  const double on_ground = sim(SimOnGround);
+  if (on_ground == 1.0 && rhydpress.get() <= kHydraulicLossAtOrBelow && hydraulic_loss_start.idle())
     hydraulic_loss_start.start(tick, kHydraulicLossAfterTicks);
   if (hydraulic_loss_start.fires_when_set(tick)) hydraulic_loss = 1;
-  if (hydraulic_loss == 1 && (!on_ground || rhydpress.get() > kHydraulicLossClearAbove)) {
+  if (hydraulic_loss == 1 && (on_ground == 0.0 || rhydpress.get() > kHydraulicLossClearAbove)) {
     hydraulic_loss = 0;
     hydraulic_loss_start.reset();
   }

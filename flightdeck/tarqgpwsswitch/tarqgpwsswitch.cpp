@@ -120,7 +120,7 @@ void update() {
   // The spring-back returns the switch only from Test: a click may have moved it on since.
   if (test_spring_back.fires_when_set(t) && state.gpws_switch == kTest) state.gpws_switch = kNorm;
   flapovrdb.set(state.gpws_switch == kOvrd ? 1 : 0);
-  // Read before step 8 ends the windshear test, so gpwsfail drops one update after it.
+  // Read before the windshear end below, so gpwsfail drops one update after windshear.
   gpwsfail.set(windshear.get() == 1 || gpwscb.get() == 1 ? 1 : 0);
   if (wndshr_button_end.fires_when_set(t)) state.wndshr_button = 0;
   engsync.set(sim(SimGearHandle) > kGearDownAbove && state.eng_sync != kSyncOff ? 1 : 0);

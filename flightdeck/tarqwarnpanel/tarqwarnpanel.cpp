@@ -52,8 +52,9 @@ void update() {
   };
 
   const double airspeed_kt = sim(SimAirspeed);
-  rudder_travel = step_latch(
-      rudder_travel, airspeed_kt<kRudderTravelBelowKt, airspeed_kt> kRudderTravelClearAboveKt);
+  const bool slow = airspeed_kt < kRudderTravelBelowKt;
+  const bool fast = airspeed_kt > kRudderTravelClearAboveKt;
+  rudder_travel = step_latch(rudder_travel, slow, fast);
 
   run_edge_latches(warn_latches, warn);
 }
