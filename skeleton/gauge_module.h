@@ -74,6 +74,7 @@ class ElementRef {
   double value() const;
   uint32_t value_word() const;  // first 4 bytes of the value slot
   double y_source_value() const;  // sliders only
+  double further_source_value() const;  // sprites only: the value of their further source
 
   void set_lit(bool lit) { set_flag(DrawLit, lit); }
   void set_hidden(bool hidden) { set_flag(DrawHidden, hidden); }

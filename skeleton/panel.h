@@ -129,6 +129,19 @@ float decode_transponder_code(uint32_t word);  // "%d%d%d%d"
 float decode_adf_frequency(uint32_t d1, uint32_t d2, uint32_t d3, uint32_t d4, uint32_t d5);
                                                // "%d%d%d%d.%d", kHz
 
+// ---- NAV flag words -------------------------------------------------------------------------
+
+// SimNav1Flags and SimNav2Flags: the first 4 bytes of the value as a 32-bit integer, one flag per
+// bit. The bit is taken directly, whatever the higher bits hold.
+enum class NavFlag : int32_t {
+  Dme = 0,         // DME distance available
+  GlideSlope = 6,  // glide slope available
+  Localizer = 7,   // a localizer is tuned
+};
+constexpr int32_t nav_flag(uint32_t word, NavFlag flag) {
+  return static_cast<int32_t>((word >> static_cast<uint32_t>(flag)) & 1u);
+}
+
 // ---- Switches and sounds --------------------------------------------------------------------
 
 // Steps a multi-position switch; false (and no change) at the bound.

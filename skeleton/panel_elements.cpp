@@ -73,4 +73,12 @@ double flag_word_reader(ElementRef& e) {
   return 0.0;
 }
 
+double nav_flag_reader_state(ElementRef& e) {
+  const int32_t flag = nav_flag(e.value_word(), static_cast<NavFlag>(e.row().parameter));
+  if (e.row().variable != nullptr) *e.row().variable = flag;
+  e.print("%.2f", static_cast<double>(flag));
+  e.set_hidden(true);
+  return 0.0;
+}
+
 }  // namespace gauge

@@ -1,5 +1,5 @@
 // The element patterns the panels share: the lighting overlay, annunciator lights, the
-// lighting icon of the ohpanel panels, digit drums and packed-decimal readers.
+// lighting icon of the ohpanel panels, digit drums, packed-decimal and NAV flag readers.
 // A module puts a row of the pattern into its element chain and gives its own values; the
 // pattern's callback reads the panel copies of panel.h.
 #pragma once
@@ -87,6 +87,17 @@ double flag_word_reader(ElementRef& e);
 constexpr ElementRow flag_reader(Point at, SimToken token, int32_t* out) {
   ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &flag_word_reader, token);
   r.variable = out;
+  return r;
+}
+
+// A hidden text element that decodes one flag of a NAV flag word for the logic: it writes the
+// flag (0 or 1) into the module's integer, prints it with "%.2f", hides itself and returns 0.
+// It precedes the elements that show the flag, so a frame draws with the flag just read.
+double nav_flag_reader_state(ElementRef& e);
+constexpr ElementRow nav_flag_reader(Point at, SimToken token, NavFlag flag, int32_t* out) {
+  ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &nav_flag_reader_state, token);
+  r.variable = out;
+  r.parameter = static_cast<int32_t>(flag);
   return r;
 }
 

@@ -166,6 +166,11 @@ double ElementRef::y_source_value() const {
   return reinterpret_cast<const SliderRecord*>(record_)->y_source.value.number;
 }
 
+double ElementRef::further_source_value() const {
+  if (record_->kind != SpriteElement) return 0.0;
+  return reinterpret_cast<const SpriteRecord*>(record_)->further_source.value.number;
+}
+
 void ElementRef::print(const char* format, ...) {
   char buffer[kMaxText];
   va_list args;

@@ -194,20 +194,47 @@ class Runner {
   struct Watch {
     std::string label;
     std::function<double()> read;
-    double last;
-    bool seen = false;
+    double last = 0.0;
+    uint64_t every = 0;  // rounds between looks; 0: every change as it happens
+    uint64_t since = 0;
+    uint64_t looked = UINT64_MAX;  // the round of the last look at an interval
   };
 
-  void add_watch(const std::string& label, std::function<double()> read) {
-    Watch w{label, std::move(read), 0.0};
+  void add_watch(const std::string& label, std::function<double()> read, uint64_t every) {
+    Watch w{label, std::move(read)};
     w.last = w.read();
-    w.seen = true;
+    w.every = every;
+    w.since = sim_.rounds();
     line(label + " = " + show(w.last));
     watches_.push_back(std::move(w));
   }
 
+  struct TextWatch {
+    std::string label, module;
+    size_t element;
+    std::string last;
+  };
+
+  // A hidden text is not on the panel: it reads as blank.
+  std::string shown_text(const std::string& module, size_t element) {
+    LoadedModule* m = sim_.find(module);
+    if (m == nullptr || (sim_.element_flags(*m, element) & gauge::DrawHidden)) return {};
+    return sim_.element_text(*m, element);
+  }
+
   void report_changes() {
+    for (TextWatch& t : text_watches_) {
+      const std::string now = shown_text(t.module, t.element);
+      if (now != t.last) {
+        line(t.label + " \"" + t.last + "\" -> \"" + now + "\"");
+        t.last = now;
+      }
+    }
     for (Watch& w : watches_) {
+      if (w.every != 0) {
+        if ((sim_.rounds() - w.since) % w.every != 0 || w.looked == sim_.rounds()) continue;
+        w.looked = sim_.rounds();
+      }
       const double v = w.read();
       if (v != w.last && !(std::isnan(v) && std::isnan(w.last))) {
         line(w.label + " " + show(w.last) + " -> " + show(v));
@@ -217,10 +244,21 @@ class Runner {
     if (watch_keys_) {
       const auto& keys = sim_.key_events();
       for (; key_report_ < keys.size(); ++key_report_) {
+        const KeyEventRecord& k = keys[key_report_];
+        // A key sent again on the next update continues a run, told once when it ends.
+        if (key_run_.count > 0 && k.id == key_run_.id && k.value == key_run_.value &&
+            k.module == key_run_.module && k.round == key_run_.last_round + 1) {
+          key_run_.last_round = k.round;
+          ++key_run_.count;
+          continue;
+        }
+        end_key_run();
         char b[96];
-        snprintf(b, sizeof b, "key event 0x%x (%d) from ", keys[key_report_].id, keys[key_report_].value);
-        line(b + keys[key_report_].module);
+        snprintf(b, sizeof b, "key event 0x%x (%d) from ", k.id, k.value);
+        line(b + k.module);
+        key_run_ = {k.id, k.value, k.module, k.round, 1};
       }
+      if (key_run_.count > 0 && sim_.rounds() > key_run_.last_round + 1) end_key_run();
     }
     if (watch_sounds_) {
       const auto& sounds = sim_.sound_events();
@@ -236,6 +274,29 @@ class Runner {
     }
   }
 
+  struct KeyRun {
+    uint32_t id = 0;
+    int32_t value = 0;
+    std::string module;
+    uint64_t last_round = 0;
+    int count = 0;
+  };
+
+  void end_key_run() {
+    if (key_run_.count > 1) {
+      char b[128];
+      snprintf(b, sizeof b, "key event 0x%x (%d) sent on %d updates in a row, the last at %.2f s",
+               key_run_.id, key_run_.value, key_run_.count,
+               static_cast<double>(key_run_.last_round) / 18.0);
+      line(b);
+    }
+    key_run_ = KeyRun{};
+  }
+
+ public:
+  void finish() { end_key_run(); }
+
+ private:
   void steps(uint64_t n, bool frames) {
     for (uint64_t i = 0; i < n; ++i) {
       if (frames) {
@@ -477,17 +538,24 @@ class Runner {
     }
   }
 
-  void watch(const std::vector<std::string>& w) {
+  void watch(std::vector<std::string> w) {
+    // A trailing "every SECONDS" samples the watched values at that interval.
+    uint64_t every = 0;
+    if (w.size() >= 4 && w[w.size() - 2] == "every") {
+      every = static_cast<uint64_t>(std::llround(number(w.back()) * 18.0));
+      w.resize(w.size() - 2);
+    }
     const std::string& kind = w[1];
     if (kind == "var") {
       for (size_t i = 2; i < w.size(); ++i) {
         const std::string name = w[i];
-        add_watch(name, [this, name] { return static_cast<double>(sim_.registry().get(name)); });
+        add_watch(name, [this, name] { return static_cast<double>(sim_.registry().get(name)); },
+                  every);
       }
     } else if (kind == "token") {
       for (size_t i = 2; i < w.size(); ++i) {
         const int32_t t = token(w[i]);
-        add_watch(sim_.tokens().name(t), [this, t] { return sim_.token(t); });
+        add_watch(sim_.tokens().name(t), [this, t] { return sim_.token(t); }, every);
       }
     } else if (kind == "element") {
       need(w, 4);
@@ -498,7 +566,30 @@ class Runner {
       add_watch(label, [this, name, i] {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr ? sim_.element_value(*lm, i) : 0.0;
-      });
+      }, every);
+    } else if (kind == "result") {
+      // One callback's last result: a slider's or moving image's y, a sprite's angle.
+      need(w, 5);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      int callback = -1;
+      if (w[4] == "x") callback = 0;
+      if (w[4] == "y") callback = 1;
+      if (w[4] == "angle") callback = 2;
+      if (callback < 0) throw ScriptError("watch result: x, y or angle");
+      const std::string label = w.size() > 5 ? w[5] : m.name + " element " + w[3] + " " + w[4];
+      const std::string name = m.name;
+      add_watch(label, [this, name, i, callback] {
+        LoadedModule* lm = sim_.find(name);
+        return lm != nullptr ? sim_.element_result(*lm, i, callback) : 0.0;
+      }, every);
+    } else if (kind == "text") {
+      need(w, 4);
+      LoadedModule& m = module(w[2]);
+      const size_t i = element(m, w[3]);
+      TextWatch t{w.size() > 4 ? w[4] : m.name + " text " + w[3], m.name, i, shown_text(m.name, i)};
+      line(t.label + " = \"" + t.last + "\"");
+      text_watches_.push_back(std::move(t));
     } else if (kind == "lamp") {
       need(w, 4);
       LoadedModule& m = module(w[2]);
@@ -508,15 +599,15 @@ class Runner {
       add_watch(label + " shown", [this, name, i] {
         LoadedModule* lm = sim_.find(name);
         return lm != nullptr && !(sim_.element_flags(*lm, i) & gauge::DrawHidden) ? 1.0 : 0.0;
-      });
+      }, every);
     } else if (kind == "keys") {
-      watch_keys_ = true;
+      watch_keys_ = w.size() < 3 || w[2] != "off";
       key_report_ = sim_.key_events().size();
     } else if (kind == "sounds") {
-      watch_sounds_ = true;
+      watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|lamp|keys|sounds");
+      throw ScriptError("watch var|token|element|result|text|lamp|keys|sounds");
     }
   }
 
@@ -524,9 +615,11 @@ class Runner {
   std::ostream& out_;
   std::string where_;
   std::vector<Watch> watches_;
+  std::vector<TextWatch> text_watches_;
   bool watch_keys_ = false, watch_sounds_ = false;
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
+  KeyRun key_run_;
 };
 
 ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Runner&)>& body) {
@@ -534,6 +627,7 @@ ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Run
   ScriptResult result;
   try {
     body(runner);
+    runner.finish();
   } catch (const std::exception& e) {
     result.ok = false;
     result.message = runner.where() + ": " + e.what();

@@ -128,6 +128,7 @@ int32_t GAUGE_STDCALL refresh_module_var(gauge::ModuleVar* record) {
   }
   ++ctx->refresh_next;
   if (record == nullptr || !m.contains(record)) return 0;
+  if (record->token == 0) return 1;  // a record naming no variable: nothing to write
   if (!sim->tokens().refresh(*record))
     sim->fault(where + ": token " + std::to_string(record->token) +
                " is not a simulator variable of the stand-in");

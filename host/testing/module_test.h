@@ -48,7 +48,12 @@ class ModuleTest : public ::testing::Test {
   void set_var(const char* name, int32_t value) { sim.registry().set(name, value); }
   void set_token(int32_t token, double value) { sim.set_token(token, value); }
 
+  // The element's value slot (its first callback's result), and its y callback's last result
+  // (sliders, moving images, sprites).
   double value(const char* module, size_t element) { return sim.element_value(sim.module(module), element); }
+  double y(const char* module, size_t element) {
+    return sim.element_result(sim.module(module), element, 1);
+  }
   bool lit(const char* module, size_t element) {
     return (sim.element_flags(sim.module(module), element) & gauge::DrawLit) != 0;
   }

@@ -291,6 +291,26 @@ expect token SimBatteryMaster == 1
 )");
 }
 
+TEST_F(StandIn, WatchesOfCallbackResultsAndTextsPrintTheirChanges) {
+  std::ostringstream out;
+  const ScriptResult r = run_script_text(sim, R"(
+load fixture_plain
+start
+watch result fixture_plain 6 angle moves
+watch text fixture_plain 3 long
+step
+move fixture_plain 3 0 0
+step
+)", "test", out);
+  ASSERT_TRUE(r.ok) << r.message;
+  const std::string timeline = out.str();
+  EXPECT_NE(timeline.find("moves = 0\n"), std::string::npos) << timeline;
+  EXPECT_NE(timeline.find("moves 0 -> 1\n"), std::string::npos) << timeline;
+  EXPECT_NE(timeline.find("long = \"\"\n"), std::string::npos) << timeline;
+  EXPECT_NE(timeline.find("long \"\" -> \"1000000000000000052504760255204\"\n"), std::string::npos)
+      << timeline;
+}
+
 TEST_F(StandIn, LongTextIsCutAtThirtyOneCharacters) {
   LoadedModule& m = sim.load("fixture_plain");
   sim.start();

@@ -102,6 +102,28 @@ TEST(Slew, RiseTestThenFallTest) {
   EXPECT_FLOAT_EQ(slew(1.0f, 0.0f, 0.25f), 0.75f);
 }
 
+TEST(NavFlagWord, EachFlagIsItsOwnBit) {
+  struct Row {
+    uint32_t word;
+    int32_t localizer, glide_slope, dme;
+    const char* why;
+  } rows[] = {
+      {0x00, 0, 0, 0, "nothing tuned"},
+      {0x81, 1, 0, 1, "localizer with DME"},
+      {0xc0, 1, 1, 0, "localizer and glide slope"},
+      {0x40, 0, 1, 0, "glide slope alone"},
+      {0x7f, 0, 1, 1, "every bit below the localizer's"},
+      {0x101, 0, 0, 1, "a bit above 7 leaves the others alone (a subtraction chain would not)"},
+      {0xffffff80, 1, 0, 0, "high bits set"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_EQ(nav_flag(r.word, NavFlag::Localizer), r.localizer);
+    EXPECT_EQ(nav_flag(r.word, NavFlag::GlideSlope), r.glide_slope);
+    EXPECT_EQ(nav_flag(r.word, NavFlag::Dme), r.dme);
+  }
+}
+
 TEST(EdgeLatch, WritesTheFlagOnlyOnEdges) {
   static int32_t altitude = 0;
   EdgeLatch latches[] = {{[] { return altitude > 10000; }, [] { return altitude <= 9999; }}};

@@ -1,0 +1,337 @@
+// tcashost: the collision avoidance library's stand-in host. Loads trafficlogic.dll by
+// name, runs an encounter file through it one cycle at a time and prints what it returns;
+// also writes straight-line encounter files.
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "encounter.h"
+#include "generate.h"
+#include "trafficlogic/tcas.h"
+
+namespace tcashost {
+namespace {
+
+// Exit codes.
+constexpr int kExitUsage = 1;      // bad command line
+constexpr int kExitEncounter = 2;  // the encounter file cannot be read or is malformed
+constexpr int kExitLibrary = 3;    // the library cannot be loaded or made an instance
+
+const char kUsage[] =
+    "usage:\n"
+    "  tcashost run FILE|- [--report] [--report-file PATH] [--detail] [--dll PATH]\n"
+    "  tcashost generate [--output FILE] [--cycles N] [--flags N]\n"
+    "                    [--own-alt FT] [--own-rate FPM] [--ground FT] [--selected-alt FT]\n"
+    "                    [--range NM] [--bearing DEG] [--closure KT] [--miss NM]\n"
+    "                    [--alt-diff FT] [--intruder-rate FPM] [--address N] [--number N]\n";
+
+struct Library {
+  HMODULE module = nullptr;
+  TCAS_new_fn tcas_new = nullptr;
+  TCAS_delete_fn tcas_delete = nullptr;
+  TCAS_reset_fn reset = nullptr;
+  TCAS_set_defaults_own_fn set_defaults_own = nullptr;
+  TCAS_LLA_set_defaults_own_fn lla_set_defaults_own = nullptr;
+  TCAS_set_defaults_intruder_fn set_defaults_intruder = nullptr;
+  TCAS_LLA_set_defaults_intruder_fn lla_set_defaults_intruder = nullptr;
+  TCAS_update_own_fn update_own = nullptr;
+  TCAS_LLA_update_own_fn lla_update_own = nullptr;
+  TCAS_update_intruder_fn update_intruder = nullptr;
+  TCAS_LLA_update_intruder_fn lla_update_intruder = nullptr;
+  TCAS_run_fn run = nullptr;
+  TCAS_report_open_fn report_open = nullptr;
+  TCAS_report_write_fn report_write = nullptr;
+  TCAS_report_close_fn report_close = nullptr;
+};
+
+template <class Fn>
+bool bind(HMODULE module, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  if (fn == nullptr) std::fprintf(stderr, "tcashost: trafficlogic.dll has no %s\n", name);
+  return fn != nullptr;
+}
+
+// The library by name (the program's folder, the system folders, the current folder and
+// PATH), else beside dist/host's parent, where the build puts it.
+HMODULE load_library(const std::string& explicit_path) {
+  if (!explicit_path.empty()) return LoadLibraryA(explicit_path.c_str());
+  if (HMODULE module = LoadLibraryA("trafficlogic.dll")) return module;
+  char exe[MAX_PATH] = {};
+  DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return nullptr;
+  std::string dir(exe, n);
+  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
+  return LoadLibraryA((dir + "..\\trafficlogic.dll").c_str());
+}
+
+bool open_library(const std::string& explicit_path, Library& lib) {
+  lib.module = load_library(explicit_path);
+  if (lib.module == nullptr) {
+    std::fprintf(stderr, "tcashost: cannot load %s\n",
+                 explicit_path.empty() ? "trafficlogic.dll" : explicit_path.c_str());
+    return false;
+  }
+  HMODULE m = lib.module;
+  return bind(m, "TCAS_new", lib.tcas_new) & bind(m, "TCAS_delete", lib.tcas_delete) &
+         bind(m, "TCAS_reset", lib.reset) & bind(m, "TCAS_set_defaults_own", lib.set_defaults_own) &
+         bind(m, "TCAS_LLA_set_defaults_own", lib.lla_set_defaults_own) &
+         bind(m, "TCAS_set_defaults_intruder", lib.set_defaults_intruder) &
+         bind(m, "TCAS_LLA_set_defaults_intruder", lib.lla_set_defaults_intruder) &
+         bind(m, "TCAS_update_own", lib.update_own) &
+         bind(m, "TCAS_LLA_update_own", lib.lla_update_own) &
+         bind(m, "TCAS_update_intruder", lib.update_intruder) &
+         bind(m, "TCAS_LLA_update_intruder", lib.lla_update_intruder) &
+         bind(m, "TCAS_run", lib.run) & bind(m, "TCAS_report_open", lib.report_open) &
+         bind(m, "TCAS_report_write", lib.report_write) &
+         bind(m, "TCAS_report_close", lib.report_close);
+}
+
+bool read_all(const std::string& path, std::string& text) {
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (f == nullptr) return false;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  std::fclose(f);
+  return true;
+}
+
+// A display record the library has not written keeps this filled value.
+constexpr std::uint8_t kUntouched = 0xFF;
+
+void print_cycle(double t, const TCAS_advisory& adv, const TCAS_display_state& state) {
+  std::printf(
+      "t=%.0f code=%d text=\"%s\" vs_min=%+.0f vs_max=%+.0f vs_target=%+.0f mode=%d | "
+      "combined=%d vertical=%d up=%d down=%d crossing=%d target_fpm=%+.0f\n",
+      t, adv.code, adv.text != nullptr ? adv.text : "", adv.vs_min, adv.vs_max, adv.vs_target,
+      adv.mode, state.combined_control, state.vertical_control, state.up_sense, state.down_sense,
+      state.crossing, state.target_rate_fpm);
+}
+
+void print_display(int aircraft_number, int address, const TCAS_intruder_display& d) {
+  char filled[16];
+  if (d.filled == kUntouched)
+    std::snprintf(filled, sizeof filled, "untouched");
+  else
+    std::snprintf(filled, sizeof filled, "%d", d.filled);
+  std::printf(
+      "  aircraft %d address=%06x filled=%s rel_alt=%+.0f display_word=%08x range_nm=%.2f "
+      "bearing=%+.3f\n",
+      aircraft_number, static_cast<unsigned>(address) & 0xFFFFFFu, filled, d.rel_alt,
+      static_cast<unsigned>(d.display_word), d.range_nm, d.bearing);
+}
+
+struct RunOptions {
+  std::string file;
+  std::string dll;
+  std::string report_file;
+  bool report = false;
+  bool detail = false;
+};
+
+int run_encounter(const RunOptions& options) {
+  std::string text;
+  if (!read_all(options.file, text)) {
+    std::fprintf(stderr, "tcashost: cannot read %s\n", options.file.c_str());
+    return kExitEncounter;
+  }
+  Encounter encounter;
+  std::string error;
+  if (!parse_encounter(text, encounter, error)) {
+    std::fprintf(stderr, "tcashost: %s: %s\n", options.file.c_str(), error.c_str());
+    return kExitEncounter;
+  }
+  Library lib;
+  if (!open_library(options.dll, lib)) return kExitLibrary;
+  TcasLogic* h = lib.tcas_new(encounter.flags);
+  if (h == nullptr) {
+    std::fprintf(stderr, "tcashost: the library made no instance\n");
+    return kExitLibrary;
+  }
+  if (!options.report_file.empty())
+    lib.report_open(h, options.report_file.c_str());
+  else if (options.report)
+    lib.report_open(h, nullptr);
+  const bool reporting = options.report || !options.report_file.empty();
+
+  TCAS_advisory adv{};
+  TCAS_display_state state{};
+  lib.reset(h, &adv, &state);  // the records start as a reset leaves them
+  std::vector<TCAS_intruder_display> displays;
+  for (const Cycle& cycle : encounter.cycles) {
+    if (cycle.reset) {
+      lib.reset(h, &adv, &state);
+      std::printf("reset\n");
+    }
+    for (const Report& report : cycle.own) {
+      if (report.kind == RecordKind::Own) {
+        TCAS_own_input own{};
+        lib.set_defaults_own(&own);
+        apply(report, own);
+        lib.update_own(h, &own);
+      } else {
+        TCAS_LLA_own_input own{};
+        lib.lla_set_defaults_own(&own);
+        apply(report, own);
+        lib.lla_update_own(h, &own);
+      }
+    }
+    // The display records stay in place until the run that fills them.
+    displays.assign(cycle.intruders.size(), TCAS_intruder_display{});
+    std::vector<std::pair<int, int>> ids;  // aircraft number, address
+    for (std::size_t i = 0; i < cycle.intruders.size(); ++i) {
+      const Report& report = cycle.intruders[i];
+      displays[i].filled = kUntouched;
+      if (report.kind == RecordKind::Intruder) {
+        TCAS_intruder_input in{};
+        lib.set_defaults_intruder(&in);
+        apply(report, in);
+        ids.emplace_back(in.aircraft_number, in.address);
+        lib.update_intruder(h, &in, &displays[i]);
+      } else {
+        TCAS_LLA_intruder_input in{};
+        lib.lla_set_defaults_intruder(&in);
+        apply(report, in);
+        ids.emplace_back(in.aircraft_number, in.address);
+        lib.lla_update_intruder(h, &in, &displays[i]);
+      }
+    }
+    lib.run(h, &adv, &state);
+    print_cycle(cycle.t, adv, state);
+    for (std::size_t i = 0; i < displays.size(); ++i)
+      print_display(ids[i].first, ids[i].second, displays[i]);
+    if (reporting) {
+      std::fflush(stdout);
+      lib.report_write(h, static_cast<float>(cycle.t), options.detail ? 1 : 0);
+    }
+  }
+  std::fflush(stdout);
+  lib.report_close(h);
+  lib.tcas_delete(h);
+  FreeLibrary(lib.module);
+  return 0;
+}
+
+bool number_arg(const char* text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(value);
+}
+
+// The generator's numeric options: a real or an integer field, and the values accepted.
+struct GeneratorOption {
+  const char* name;
+  double StraightLine::*real;
+  int StraightLine::*integer;
+  double min, max;
+};
+constexpr double kAny = 1e12;
+const GeneratorOption kGeneratorOptions[] = {
+    {"--cycles", nullptr, &StraightLine::cycles, 1, 100000},
+    {"--flags", nullptr, &StraightLine::flags, INT32_MIN, INT32_MAX},
+    {"--own-alt", &StraightLine::own_alt_ft, nullptr, -kAny, kAny},
+    {"--own-rate", &StraightLine::own_rate_fpm, nullptr, -kAny, kAny},
+    {"--ground", &StraightLine::ground_ft, nullptr, -kAny, kAny},
+    {"--selected-alt", &StraightLine::selected_alt_ft, nullptr, -kAny, kAny},
+    {"--range", &StraightLine::range_nm, nullptr, 0, kAny},
+    {"--bearing", &StraightLine::bearing_deg, nullptr, -kAny, kAny},
+    {"--closure", &StraightLine::closure_kt, nullptr, -kAny, kAny},
+    {"--miss", &StraightLine::miss_nm, nullptr, -kAny, kAny},
+    {"--alt-diff", &StraightLine::alt_diff_ft, nullptr, -kAny, kAny},
+    {"--intruder-rate", &StraightLine::intruder_rate_fpm, nullptr, -kAny, kAny},
+    {"--address", nullptr, &StraightLine::address, 0, 0xFFFFFF},
+    {"--number", nullptr, &StraightLine::aircraft_number, INT32_MIN, INT32_MAX},
+};
+
+int generate(int argc, char** argv) {
+  StraightLine line;
+  std::string output;
+  for (int i = 2; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "tcashost: %s needs a value\n%s", option.c_str(), kUsage);
+      return kExitUsage;
+    }
+    const char* value = argv[++i];
+    if (option == "--output") {
+      output = value;
+      continue;
+    }
+    double v = 0;
+    if (!number_arg(value, v)) {
+      std::fprintf(stderr, "tcashost: bad number '%s' for %s\n", value, option.c_str());
+      return kExitUsage;
+    }
+    const GeneratorOption* match = nullptr;
+    for (const GeneratorOption& candidate : kGeneratorOptions)
+      if (option == candidate.name) match = &candidate;
+    if (match == nullptr || v < match->min || v > match->max) {
+      std::fprintf(stderr, "tcashost: bad option %s %s\n%s", option.c_str(), value, kUsage);
+      return kExitUsage;
+    }
+    if (match->real != nullptr)
+      line.*match->real = v;
+    else
+      line.*match->integer = static_cast<int>(v);
+  }
+  const std::string text = generate_encounter(line);
+  if (output.empty()) {
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
+  std::FILE* f = std::fopen(output.c_str(), "w");
+  if (f == nullptr || std::fputs(text.c_str(), f) < 0) {
+    std::fprintf(stderr, "tcashost: cannot write %s\n", output.c_str());
+    if (f != nullptr) std::fclose(f);
+    return kExitUsage;
+  }
+  std::fclose(f);
+  return 0;
+}
+
+int run(int argc, char** argv) {
+  RunOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--report") {
+      options.report = true;
+    } else if (arg == "--detail") {
+      options.detail = true;
+    } else if ((arg == "--report-file" || arg == "--dll") && i + 1 < argc) {
+      (arg == "--dll" ? options.dll : options.report_file) = argv[++i];
+    } else if (options.file.empty() && (arg == "-" || arg[0] != '-')) {
+      options.file = arg;
+    } else {
+      std::fprintf(stderr, "tcashost: bad argument %s\n%s", arg.c_str(), kUsage);
+      return kExitUsage;
+    }
+  }
+  if (options.file.empty()) {
+    std::fprintf(stderr, "%s", kUsage);
+    return kExitUsage;
+  }
+  return run_encounter(options);
+}
+
+}  // namespace
+}  // namespace tcashost
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "run") return tcashost::run(argc, argv);
+  if (command == "generate") return tcashost::generate(argc, argv);
+  std::fprintf(stderr, "%s", tcashost::kUsage);
+  return tcashost::kExitUsage;
+}

@@ -1,0 +1,276 @@
+// The encounter format, the straight-line generator, and the program run end to end
+// against the DLL where the build puts them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "encounter.h"
+#include "generate.h"
+
+namespace tcashost {
+namespace {
+
+constexpr double kFeetPerNm = 6076.1157;
+
+std::string windows_path(std::string path) {
+  if (!path.empty() && path[0] == '/') {
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    path = "Z:" + path;
+  }
+  return path;
+}
+
+// Runs tcashost with the arguments; returns its exit code, stdout and stderr.
+struct Result {
+  DWORD exit_code = 0xFFFFFFFF;
+  std::string out, err;
+};
+
+Result run_host(const std::string& args) {
+  Result result;
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  char out_name[] = "host_stdout.txt";
+  char err_name[] = "host_stderr.txt";
+  HANDLE out = CreateFileA(out_name, GENERIC_WRITE | GENERIC_READ, FILE_SHARE_READ, &inherit,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE err = CreateFileA(err_name, GENERIC_WRITE | GENERIC_READ, FILE_SHARE_READ, &inherit,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  std::string command = "\"" + windows_path(TCASHOST_EXE_PATH) + "\" " + args;
+  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                     &process)) {
+    WaitForSingleObject(process.hProcess, 60000);
+    GetExitCodeProcess(process.hProcess, &result.exit_code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  CloseHandle(out);
+  CloseHandle(err);
+  auto slurp = [](const char* name) {
+    std::string text;
+    if (std::FILE* f = std::fopen(name, "r")) {
+      char buffer[4096];
+      std::size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+      std::fclose(f);
+    }
+    return text;
+  };
+  result.out = slurp(out_name);
+  result.err = slurp(err_name);
+  return result;
+}
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The encounter format
+
+TEST(EncounterFormat, MalformedFilesNameTheLine) {
+  struct Row {
+    const char* why;
+    const char* text;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"no cycles at all", "# nothing\n", "no cycles"},
+      {"unknown keyword", "cycle\nown alt=1\nfly high\n", "line 3: unknown keyword 'fly'"},
+      {"a field the record lacks", "cycle\nintruder heading=3\n",
+       "line 2: 'intruder' has no field 'heading'"},
+      {"not a number", "cycle\nown alt=high\n", "line 2: bad value 'high' for 'alt'"},
+      {"an integer field with a fraction", "cycle\nintruder address=1.5\n",
+       "line 2: bad value '1.5' for 'address'"},
+      {"no key", "cycle\nown =5\n", "line 2: expected key=value, got '=5'"},
+      {"a report before the first cycle", "own alt=1\n", "line 1: 'own' before the first 'cycle'"},
+      {"two own states", "cycle\nown alt=1\nown alt=2\n", "line 3: a cycle has one own state"},
+      {"own after the intruders", "cycle\nintruder range=1\nown alt=2\n",
+       "line 3: the own state comes before the intruders"},
+      {"creation flags after a cycle", "cycle\ntcas flags=1\n",
+       "line 2: 'tcas' must come before the first cycle"},
+      {"a reset at the end", "cycle\nreset\n", "line 2: 'reset' must be followed by a cycle"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    Encounter encounter;
+    std::string error;
+    EXPECT_FALSE(parse_encounter(row.text, encounter, error));
+    EXPECT_EQ(error, row.error);
+  }
+}
+
+TEST(EncounterFormat, FieldsLandInTheRecordsInTheirUnits) {
+  const char* text =
+      "tcas flags=3   # process mode and the level-2 hold\n"
+      "cycle t=40\n"
+      "own alt=2500.5 alerter_valid=1 alerter_selected_alt=2000.25 mode_selector=3\n"
+      "intruder address=0x4AC0F1 range=9000 bearing=90 alt=nan aircraft_number=7\n"
+      "lla_intruder address=12 latitude=51.5 longitude=-0.25\n"
+      "reset\n"
+      "cycle\n"
+      "lla_own latitude=1 longitude=2 heading=270 alt=100\n";
+  Encounter encounter;
+  std::string error;
+  ASSERT_TRUE(parse_encounter(text, encounter, error)) << error;
+  EXPECT_EQ(encounter.flags, 3);
+  ASSERT_EQ(encounter.cycles.size(), 2u);
+  const Cycle& first = encounter.cycles[0];
+  EXPECT_EQ(first.t, 40);
+  EXPECT_FALSE(first.reset);
+  EXPECT_EQ(encounter.cycles[1].t, 41) << "cycles without t follow one second apart";
+  EXPECT_TRUE(encounter.cycles[1].reset);
+
+  TCAS_own_input own{};
+  own.radio_alt_valid = 1;  // a default, kept where the file says nothing
+  apply(first.own.at(0), own);
+  EXPECT_EQ(own.alt, 2500.5f);
+  EXPECT_EQ(own.alerter_selected_alt, 200025) << "feet in the file, hundredths in the record";
+  EXPECT_EQ(own.mode_selector, 3);
+  EXPECT_EQ(own.radio_alt_valid, 1);
+
+  ASSERT_EQ(first.intruders.size(), 2u);
+  TCAS_intruder_input in{};
+  apply(first.intruders[0], in);
+  EXPECT_EQ(in.address, 0x4AC0F1);
+  EXPECT_FLOAT_EQ(in.bearing, 1.5707964f) << "degrees in the file, radians in the record";
+  EXPECT_TRUE(std::isnan(in.alt)) << "bad values reach the library as they are";
+  EXPECT_EQ(in.aircraft_number, 7);
+  TCAS_LLA_intruder_input lla{};
+  apply(first.intruders[1], lla);
+  EXPECT_EQ(lla.latitude, 51.5f);
+  EXPECT_EQ(lla.longitude, -0.25f);
+
+  TCAS_LLA_own_input lla_own{};
+  apply(encounter.cycles[1].own.at(0), lla_own);
+  EXPECT_EQ(lla_own.heading, 270.0f);
+  EXPECT_EQ(lla_own.alt, 100.0f);
+}
+
+// The generator
+
+TEST(StraightLine, GeometryPassesAtTheMissDistance) {
+  StraightLine line;
+  line.range_nm = 5;
+  line.bearing_deg = 60;
+  line.closure_kt = 200;
+  line.miss_nm = 0.5;
+  line.own_alt_ft = 3000;
+  line.own_rate_fpm = -600;
+  line.alt_diff_ft = -400;
+  line.intruder_rate_fpm = 300;
+  const Sample start = sample(line, 0);
+  EXPECT_NEAR(start.horizontal_ft, 5 * kFeetPerNm, 1e-6);
+  EXPECT_NEAR(start.bearing_deg, 60, 1e-9);
+  EXPECT_NEAR(start.slant_ft, std::hypot(5 * kFeetPerNm, 400.0), 1e-6);
+  double closest = 1e30;
+  for (double t = 0; t < 200; t += 0.05) closest = std::min(closest, sample(line, t).horizontal_ft);
+  EXPECT_NEAR(closest, 0.5 * kFeetPerNm, 1.0);
+  const Sample later = sample(line, 60);
+  EXPECT_NEAR(later.own_alt_ft, 2400, 1e-9);
+  EXPECT_NEAR(later.intruder_alt_ft, 2900, 1e-9);
+  EXPECT_TRUE(later.radio_valid) << "below 2500 ft over ground at 0";
+  EXPECT_FALSE(start.radio_valid);
+}
+
+TEST(StraightLine, WrittenFileReadsBack) {
+  StraightLine line;
+  line.cycles = 5;
+  line.flags = 1;
+  line.selected_alt_ft = 4000;
+  Encounter encounter;
+  std::string error;
+  ASSERT_TRUE(parse_encounter(generate_encounter(line), encounter, error)) << error;
+  EXPECT_EQ(encounter.flags, 1);
+  ASSERT_EQ(encounter.cycles.size(), 5u);
+  TCAS_own_input own{};
+  apply(encounter.cycles[4].own.at(0), own);
+  EXPECT_EQ(own.alerter_selected_alt, 400000);
+  TCAS_intruder_input in{};
+  apply(encounter.cycles[4].intruders.at(0), in);
+  EXPECT_EQ(in.address, 0xA00001);
+  EXPECT_NEAR(in.range, sample(line, 4).slant_ft, 0.06);
+}
+
+// End to end
+
+TEST(Program, RunsTheMainScenarioCycleByCycle) {
+  const std::string scenario = windows_path(TCASHOST_SCENARIO_PATH);
+  Result result = run_host("run \"" + scenario + "\"");
+  ASSERT_EQ(result.exit_code, 0u) << result.err;
+  Encounter encounter;
+  std::string error;
+  std::string text;
+  if (std::FILE* f = std::fopen(scenario.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(parse_encounter(text, encounter, error)) << error;
+  EXPECT_EQ(count(result.out, " code="), static_cast<int>(encounter.cycles.size()));
+  EXPECT_EQ(count(result.out, "  aircraft 1 "), static_cast<int>(encounter.cycles.size()));
+  EXPECT_EQ(result.out.rfind("t=0 code=0 text=\"\" vs_min=-10000 vs_max=+10000", 0), 0u)
+      << result.out.substr(0, 200);
+}
+
+TEST(Program, GeneratesAndRunsWithTheStateReport) {
+  Result generated = run_host("generate --cycles 3 --range 2 --selected-alt 3000 --output gen.enc");
+  ASSERT_EQ(generated.exit_code, 0u) << generated.err;
+  Result result = run_host("run gen.enc --report --detail");
+  ASSERT_EQ(result.exit_code, 0u) << result.err;
+  EXPECT_EQ(count(result.out, " code="), 3);
+  EXPECT_EQ(count(result.out, "T = "), 3);
+  EXPECT_NE(result.out.find("T = 2\nMode_Selector = 0\nRadio_Altimeter_Status = Not_Valid\n"),
+            std::string::npos)
+      << result.out;
+  DeleteFileA("gen.enc");
+}
+
+TEST(Program, FaultsEndWithTheirExitCodes) {
+  struct Row {
+    const char* why;
+    const char* file_text;  // written to bad.enc
+    const char* args;
+    DWORD exit_code;
+    const char* err;
+  };
+  const Row rows[] = {
+      {"a malformed file", "cycle\nwobble\n", "run bad.enc", 2,
+       "tcashost: bad.enc: line 2: unknown keyword 'wobble'"},
+      {"a missing file", nullptr, "run nowhere.enc", 2, "tcashost: cannot read nowhere.enc"},
+      {"no library", "cycle\n", "run bad.enc --dll nolib.dll", 3,
+       "tcashost: cannot load nolib.dll"},
+      {"no command", nullptr, "", 1, "usage:"},
+      {"a bad generator number", nullptr, "generate --range far", 1,
+       "tcashost: bad number 'far' for --range"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    if (row.file_text != nullptr) {
+      if (std::FILE* f = std::fopen("bad.enc", "w")) {
+        std::fputs(row.file_text, f);
+        std::fclose(f);
+      }
+    }
+    Result result = run_host(row.args);
+    EXPECT_EQ(result.exit_code, row.exit_code);
+    EXPECT_EQ(result.err.rfind(row.err, 0), 0u) << result.err;
+  }
+  DeleteFileA("bad.enc");
+}
+
+}  // namespace
+}  // namespace tcashost
