@@ -207,5 +207,26 @@ TEST_F(GearLights, LampTest) {
   }
 }
 
+// The AUX pump of the lower hydraulic panel builds the right pressure one step per update: the
+// gear handle works from the first update that leaves rhydpress above 5.
+TEST_F(GearLights, GearHandleWorksOncePressureFromTheAuxPumpPassesFive) {
+  constexpr size_t kAuxPumpOn = 7;  // tarqhydlow
+  sim.reset();
+  start({"tarqhydlow", kA});
+  set_token(kBusVolts, 28);
+  set_var("lbus", 1);
+  set_var("rbus", 1);
+  step();
+  click("tarqhydlow", kAuxPumpOn);
+  int32_t first_key_at_pressure = -1;
+  for (int i = 0; i < 20 && first_key_at_pressure < 0; ++i) {
+    step();
+    click(kA, 0);
+    if (keys(kGearToggle) > 0) first_key_at_pressure = var("rhydpress");
+  }
+  EXPECT_EQ(first_key_at_pressure, 6);
+  EXPECT_EQ(keys(kGearToggle), 1);
+}
+
 }  // namespace
 }  // namespace host

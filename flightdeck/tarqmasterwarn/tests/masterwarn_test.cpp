@@ -195,7 +195,8 @@ TEST_F(MasterLightsWithPanels, EmergencyBusesOffBlinkMasterWarningUntilClicked) 
 }
 
 TEST_F(MasterLightsWithPanels, FireLoopTestLightsBothMasterLightsUntilClicked) {
-  start({"tarqwarnpanel", "tarqannmisc1c", "tarqannmisc2c", kMaster});
+  constexpr size_t kLoopATest = 7;  // tarqfire
+  start({"tarqfire", "tarqwarnpanel", "tarqannmisc1c", "tarqannmisc2c", kMaster});
   set_token(kBusVolts, 28);
   set_var("emergac", 1);
   set_var("emergdc", 1);
@@ -204,7 +205,7 @@ TEST_F(MasterLightsWithPanels, FireLoopTestLightsBothMasterLightsUntilClicked) {
   EXPECT_TRUE(dark(kMasterCaution));
   EXPECT_TRUE(dark(kMasterWarning));
 
-  set_var("fireloop", 1);  // LOOP A TEST on the fire panel
+  click("tarqfire", kLoopATest);
   step();
   EXPECT_EQ(var("warn"), 1);
   EXPECT_EQ(var("caution"), 1);
@@ -214,8 +215,9 @@ TEST_F(MasterLightsWithPanels, FireLoopTestLightsBothMasterLightsUntilClicked) {
   EXPECT_TRUE(dark(kMasterWarning));
   EXPECT_TRUE(blinking(kMasterCaution, 18)) << "each master light has its own click";
 
-  set_var("fireloop", 0);  // the test's end
+  click("tarqfire", kLoopATest);  // the test's end
   step();
+  EXPECT_EQ(var("fireloop"), 0);
   EXPECT_EQ(var("caution"), 0) << "the latest edge wins though radiofan 0 still holds";
   EXPECT_TRUE(dark(kMasterCaution));
 }

@@ -201,5 +201,26 @@ TEST_F(WarningPanel, LatchesRunWithoutPowerAndFromColdStart) {
   EXPECT_FALSE(shown(kPanel, 4)) << "and no light without power";
 }
 
+// The cargo fire panel's test button lights the cargo fire light while it is held and for 14
+// ticks after the last press.
+TEST_F(WarningPanel, CargoFireTestFromTheCargoPanel) {
+  constexpr size_t kCargoFire = 1;
+  sim.reset();
+  start({"tarqcargo", kPanel});
+  set_token(kBusVolts, 28);
+  set_token(kAirspeed, 250);
+  set_var("emergac", 1);
+  set_var("emergdc", 1);
+  step(2);
+  EXPECT_FALSE(shown(kPanel, kCargoFire));
+  click("tarqcargo", 0);
+  step();
+  EXPECT_EQ(var("cargotest"), 1);
+  EXPECT_TRUE(shown(kPanel, kCargoFire));
+  step(20);
+  EXPECT_EQ(var("cargotest"), 0);
+  EXPECT_FALSE(shown(kPanel, kCargoFire));
+}
+
 }  // namespace
 }  // namespace host
