@@ -197,4 +197,12 @@ struct EdgeLatch {
 void run_edge_latches(std::span<EdgeLatch> latches, const NamedVar& flag);
 void reset_edge_latches(std::span<EdgeLatch> latches);
 
+// The same two tests on a latch of the module's own that writes no shared flag (the rudder
+// travel latch of the warning panels): set, then clear; between the two it keeps its value.
+constexpr int32_t step_latch(int32_t latch, bool set, bool clear) {
+  if (latch == 0 && set) latch = 1;
+  if (latch == 1 && clear) latch = 0;
+  return latch;
+}
+
 }  // namespace gauge

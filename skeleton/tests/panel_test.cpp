@@ -160,6 +160,28 @@ TEST(EdgeLatch, WritesTheFlagOnlyOnEdges) {
   }
 }
 
+TEST(StepLatch, SetThenClearAndKeptBetween) {
+  struct Row {
+    int32_t latch;
+    double airspeed_kt;
+    int32_t after;
+    const char* why;
+  } rows[] = {
+      {0, 164, 1, "below the set threshold: set"},
+      {0, 165, 0, "exactly at the set threshold: kept"},
+      {1, 200, 1, "exactly at the clear threshold: kept"},
+      {1, 201, 0, "above the clear threshold: cleared"},
+      {0, 180, 0, "between: kept clear"},
+      {1, 180, 1, "between: kept set"},
+      {2, 100, 2, "a value other than 0 or 1 is neither set nor cleared"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_EQ(step_latch(r.latch, r.airspeed_kt < 165, r.airspeed_kt > 200), r.after);
+  }
+  static_assert(step_latch(0, true, true) == 0, "set and cleared in one step when both hold");
+}
+
 TEST(RollingDrum, TurnsWithTheLowestDrum) {
   EXPECT_FLOAT_EQ(drum_position(1299.5f, 0), 9.5f);
   EXPECT_FLOAT_EQ(drum_position(1299.5f, 1), 9.5f);
