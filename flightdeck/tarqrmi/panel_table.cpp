@@ -52,15 +52,6 @@ constexpr ElementRow kElements[] = {
     icon(kBmpPointer2Flag, {200, 200}, 2, &pointer_flag_icon<kPointer2>),
 };
 
-// Knob 1 (left), knob 2 (right).
-constexpr MouseRow kMouse[] = {
-    {40, 262, 28, 28, CursorToggle, MouseClick, &knob1_click},
-    {232, 262, 28, 28, CursorToggle, MouseClick, &knob2_click},
-};
-
-constexpr SimToken kTokens[] = {SimBusVolts,    SimVor1Bearing, SimAdfBearing,
-                                SimVor2Bearing, SimNav1ToFrom,  SimNav2ToFrom};
-
 NamedVar* const kBindings[] = {&rbus, &lbus, &emergac, &emergdc, &leftlights};
 
 }  // namespace
@@ -68,9 +59,9 @@ NamedVar* const kBindings[] = {&rbus, &lbus, &emergac, &emergdc, &leftlights};
 constexpr ModuleDescriptor kModule{
     .name = GAUGE_MODULE_NAME,
     .skeleton = Skeleton::Plain,
-    .tokens = kTokens,
+    .tokens = kRmiTokens,
     .elements = kElements,
-    .mouse = kMouse,
+    .mouse = kRmiMouse,
     .bindings = kBindings,
     .power_up = &power_up,
     .update = &update,

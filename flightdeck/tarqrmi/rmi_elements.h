@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gauge_module.h"
+#include "simulator_catalogue.h"
 #include "panel_elements.h"
 #include "tarqrmi.h"
 
@@ -82,5 +83,16 @@ inline void knob1_click(const gauge::MouseEvent&) {
 inline void knob2_click(const gauge::MouseEvent&) {
   toggle_source(kPointer2);
 }
+
+// The three variants share their mouse list (knob 1 left, knob 2 right) and their simulator
+// variables; only their chains and binding orders differ.
+inline constexpr gauge::MouseRow kRmiMouse[] = {
+    {40, 262, 28, 28, gauge::CursorToggle, gauge::MouseClick, &knob1_click},
+    {232, 262, 28, 28, gauge::CursorToggle, gauge::MouseClick, &knob2_click},
+};
+
+inline constexpr gauge::SimToken kRmiTokens[] = {
+    gauge::SimBusVolts,    gauge::SimVor1Bearing, gauge::SimAdfBearing,
+    gauge::SimVor2Bearing, gauge::SimNav1ToFrom,  gauge::SimNav2ToFrom};
 
 }  // namespace rmi
