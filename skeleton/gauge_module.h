@@ -251,6 +251,12 @@ struct MouseEvent {
 
 using MouseHandler = void (*)(const MouseEvent&);
 
+// A mouse handler for an action that needs nothing of the event: &on_mouse<toggle_switch>.
+template <void (*Action)()>
+void on_mouse(const MouseEvent&) {
+  Action();
+}
+
 struct MouseRow {
   int32_t x, y, width, height;
   CursorKind cursor;

@@ -73,19 +73,14 @@ constexpr ElementRow kElements[] = {
     text({0, 0}, {60, 12, 0x0000ff00, "Courier New", 400}, &trim_reader, SimElevatorTrim),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 constexpr MouseRow kMouse[] = {
-    {10, 40, 30, 40, CursorDecrease, MouseRepeat, &act<trim_nose_down>},
-    {10, 80, 30, 40, CursorIncrease, MouseRepeat, &act<trim_nose_up>},
-    {120, 40, 40, 60, CursorToggle, MouseClick, &act<spoiler_arm_click>},
-    {90, 215, 20, 15, CursorDecrease, MouseRepeat, &act<flap_wheel_down>},
-    {90, 200, 20, 15, CursorIncrease, MouseRepeat, &act<flap_wheel_up>},
-    {60, 200, 20, 15, CursorIncrease, MouseRepeat, &act<cg_wheel_up>},
-    {60, 215, 20, 15, CursorDecrease, MouseRepeat, &act<cg_wheel_down>},
+    {10, 40, 30, 40, CursorDecrease, MouseRepeat, &on_mouse<trim_nose_down>},
+    {10, 80, 30, 40, CursorIncrease, MouseRepeat, &on_mouse<trim_nose_up>},
+    {120, 40, 40, 60, CursorToggle, MouseClick, &on_mouse<spoiler_arm_click>},
+    {90, 215, 20, 15, CursorDecrease, MouseRepeat, &on_mouse<flap_wheel_down>},
+    {90, 200, 20, 15, CursorIncrease, MouseRepeat, &on_mouse<flap_wheel_up>},
+    {60, 200, 20, 15, CursorIncrease, MouseRepeat, &on_mouse<cg_wheel_up>},
+    {60, 215, 20, 15, CursorDecrease, MouseRepeat, &on_mouse<cg_wheel_down>},
 };
 
 constexpr SimToken kTokens[] = {SimTickCount, SimSpeedBrakePosition, SimSpoilersArmed,

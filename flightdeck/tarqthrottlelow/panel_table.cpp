@@ -21,15 +21,10 @@ constexpr ElementRow kElements[] = {
     icon(kBmpFuelLever, {90, 30}, 2, &right_lever),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 constexpr MouseRow kMouse[] = {
-    {30, 30, 30, 50, CursorToggle, MouseClick, &act<left_fuel_lever>},
-    {90, 30, 30, 50, CursorToggle, MouseClick, &act<right_fuel_lever>},
-    {60, 100, 30, 20, CursorToggle, MouseClick, &act<gear_horn_off>},
+    {30, 30, 30, 50, CursorToggle, MouseClick, &on_mouse<left_fuel_lever>},
+    {90, 30, 30, 50, CursorToggle, MouseClick, &on_mouse<right_fuel_lever>},
+    {60, 100, 30, 20, CursorToggle, MouseClick, &on_mouse<gear_horn_off>},
 };
 
 // The first record names no variable.

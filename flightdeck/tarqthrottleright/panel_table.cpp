@@ -42,21 +42,16 @@ constexpr ElementRow kElements[] = {
     moving_image(kBmpWheel, {100, 300}, 26.0, 0.0, &own_slot, &wheel),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 // The detents have no cursor of their own: toggle.
 constexpr MouseRow kMouse[] = {
-    {10, 20, 80, 30, CursorToggle, MouseClick, &act<slats_retract>},
-    {10, 60, 80, 30, CursorToggle, MouseClick, &act<detent_takeoff>},
-    {10, 100, 80, 30, CursorToggle, MouseClick, &act<detent_11>},
-    {10, 140, 80, 30, CursorToggle, MouseClick, &act<detent_15>},
-    {10, 180, 80, 30, CursorToggle, MouseClick, &act<detent_28>},
-    {10, 220, 80, 30, CursorToggle, MouseClick, &act<detent_last>},
-    {100, 315, 20, 15, CursorDecrease, MouseRepeat, &act<wheel_down>},
-    {100, 300, 20, 15, CursorIncrease, MouseRepeat, &act<wheel_up>},
+    {10, 20, 80, 30, CursorToggle, MouseClick, &on_mouse<slats_retract>},
+    {10, 60, 80, 30, CursorToggle, MouseClick, &on_mouse<detent_takeoff>},
+    {10, 100, 80, 30, CursorToggle, MouseClick, &on_mouse<detent_11>},
+    {10, 140, 80, 30, CursorToggle, MouseClick, &on_mouse<detent_15>},
+    {10, 180, 80, 30, CursorToggle, MouseClick, &on_mouse<detent_28>},
+    {10, 220, 80, 30, CursorToggle, MouseClick, &on_mouse<detent_last>},
+    {100, 315, 20, 15, CursorDecrease, MouseRepeat, &on_mouse<wheel_down>},
+    {100, 300, 20, 15, CursorIncrease, MouseRepeat, &on_mouse<wheel_up>},
 };
 
 constexpr SimToken kTokens[] = {SimOnGround, SimBusVolts};

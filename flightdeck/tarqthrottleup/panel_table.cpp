@@ -55,20 +55,15 @@ constexpr ElementRow kElements[] = {
     icon(kBmpReverse, {90, 160}, 2, &reverse2),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 // The speed brake positions and the two switches have no cursor of their own: toggle.
 constexpr MouseRow kMouse[] = {
-    {130, 150, 30, 15, CursorToggle, MouseClick, &act<speed_brake_retract>},
-    {130, 20, 30, 15, CursorToggle, MouseClick, &act<speed_brake_extend>},
-    {130, 110, 30, 15, CursorToggle, MouseClick, &act<speed_brake_quarter>},
-    {130, 80, 30, 15, CursorToggle, MouseClick, &act<speed_brake_half>},
-    {130, 50, 30, 15, CursorToggle, MouseClick, &act<speed_brake_three_quarters>},
-    {160, 20, 30, 40, CursorToggle, MouseClick, &act<fuel_crossfeed_lever>},
-    {160, 80, 30, 40, CursorToggle, MouseClick, &act<rudder_switch>},
+    {130, 150, 30, 15, CursorToggle, MouseClick, &on_mouse<speed_brake_retract>},
+    {130, 20, 30, 15, CursorToggle, MouseClick, &on_mouse<speed_brake_extend>},
+    {130, 110, 30, 15, CursorToggle, MouseClick, &on_mouse<speed_brake_quarter>},
+    {130, 80, 30, 15, CursorToggle, MouseClick, &on_mouse<speed_brake_half>},
+    {130, 50, 30, 15, CursorToggle, MouseClick, &on_mouse<speed_brake_three_quarters>},
+    {160, 20, 30, 40, CursorToggle, MouseClick, &on_mouse<fuel_crossfeed_lever>},
+    {160, 80, 30, 40, CursorToggle, MouseClick, &on_mouse<rudder_switch>},
     {30, 60, 40, 149, CursorToggle, MouseDrag, &throttle1_drag},
     {80, 60, 40, 158, CursorToggle, MouseDrag, &throttle2_drag},
 };

@@ -48,20 +48,15 @@ constexpr ElementRow kElements[] = {
     icon(kBmpLever, {150, 170}, 2, &right_lever_picture),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 // The NOSE arc's right half comes before its left half; on the lower scale the left half
 // comes first.
 constexpr MouseRow kMouse[] = {
-    {100, 20, 60, 60, CursorIncrease, MouseRepeat, &act<rudder_trim_right>},
-    {40, 20, 60, 60, CursorDecrease, MouseRepeat, &act<rudder_trim_left>},
-    {40, 130, 60, 20, CursorDecrease, MouseRepeat, &act<lower_trim_left>},
-    {100, 130, 60, 20, CursorIncrease, MouseRepeat, &act<lower_trim_right>},
-    {20, 170, 30, 40, CursorToggle, MouseClick, &act<left_lever>},
-    {150, 170, 30, 40, CursorToggle, MouseClick, &act<right_lever>},
+    {100, 20, 60, 60, CursorIncrease, MouseRepeat, &on_mouse<rudder_trim_right>},
+    {40, 20, 60, 60, CursorDecrease, MouseRepeat, &on_mouse<rudder_trim_left>},
+    {40, 130, 60, 20, CursorDecrease, MouseRepeat, &on_mouse<lower_trim_left>},
+    {100, 130, 60, 20, CursorIncrease, MouseRepeat, &on_mouse<lower_trim_right>},
+    {20, 170, 30, 40, CursorToggle, MouseClick, &on_mouse<left_lever>},
+    {150, 170, 30, 40, CursorToggle, MouseClick, &on_mouse<right_lever>},
 };
 
 constexpr SimToken kTokens[] = {SimBusVolts};

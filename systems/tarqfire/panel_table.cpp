@@ -73,24 +73,19 @@ constexpr ElementRow kElements[] = {
     needle(kBmpHandlePulledLit, kRightPivot, kHandleCentre, kRightPulled, &right_pulled_lit),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 // The turn areas' cursors run against the counter: "decrease" turns toward DISCH 1 (counter
 // up), "increase" toward DISCH 2 (counter down).
 constexpr MouseRow kMouse[] = {
-    {40, 20, 40, 60, CursorToggle, MouseClick, &act<left_handle>},
-    {10, 20, 30, 60, CursorDecrease, MouseClick, &act<left_turn_disch1>},
-    {80, 20, 20, 60, CursorIncrease, MouseClick, &act<left_turn_disch2>},
-    {180, 20, 40, 60, CursorToggle, MouseClick, &act<right_handle>},
-    {150, 20, 30, 60, CursorDecrease, MouseClick, &act<right_turn_disch1>},
-    {220, 20, 30, 60, CursorIncrease, MouseClick, &act<right_turn_disch2>},
-    {110, 20, 30, 45, CursorNormal, MouseClick, &act<rearm>},
-    {20, 100, 40, 20, CursorToggle, MouseClick, &act<loop_a_test>},
-    {180, 100, 40, 20, CursorToggle, MouseClick, &act<loop_b_test>},
-    {100, 100, 40, 20, CursorToggle, MouseClick, &act<bell_off>},
+    {40, 20, 40, 60, CursorToggle, MouseClick, &on_mouse<left_handle>},
+    {10, 20, 30, 60, CursorDecrease, MouseClick, &on_mouse<left_turn_disch1>},
+    {80, 20, 20, 60, CursorIncrease, MouseClick, &on_mouse<left_turn_disch2>},
+    {180, 20, 40, 60, CursorToggle, MouseClick, &on_mouse<right_handle>},
+    {150, 20, 30, 60, CursorDecrease, MouseClick, &on_mouse<right_turn_disch1>},
+    {220, 20, 30, 60, CursorIncrease, MouseClick, &on_mouse<right_turn_disch2>},
+    {110, 20, 30, 45, CursorNormal, MouseClick, &on_mouse<rearm>},
+    {20, 100, 40, 20, CursorToggle, MouseClick, &on_mouse<loop_a_test>},
+    {180, 100, 40, 20, CursorToggle, MouseClick, &on_mouse<loop_b_test>},
+    {100, 100, 40, 20, CursorToggle, MouseClick, &on_mouse<bell_off>},
 };
 
 constexpr SimToken kTokens[] = {SimEngine1Fire,      SimEngine2Fire, SimBusVolts,

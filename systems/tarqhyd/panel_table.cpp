@@ -32,18 +32,13 @@ constexpr ElementRow kElements[] = {
     icon(kBmpTransfer, {70, 80}, 2, &transfer),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 constexpr MouseRow kMouse[] = {
-    {20, 30, 30, 20, CursorIncrease, MouseClick, &act<left_engine_up>},
-    {20, 50, 30, 20, CursorDecrease, MouseClick, &act<left_engine_down>},
-    {120, 30, 30, 20, CursorIncrease, MouseClick, &act<right_engine_up>},
-    {120, 50, 30, 20, CursorDecrease, MouseClick, &act<right_engine_down>},
-    {70, 30, 30, 40, CursorToggle, MouseClick, &act<aux_toggle>},
-    {70, 80, 30, 30, CursorToggle, MouseClick, &act<transfer_toggle>},
+    {20, 30, 30, 20, CursorIncrease, MouseClick, &on_mouse<left_engine_up>},
+    {20, 50, 30, 20, CursorDecrease, MouseClick, &on_mouse<left_engine_down>},
+    {120, 30, 30, 20, CursorIncrease, MouseClick, &on_mouse<right_engine_up>},
+    {120, 50, 30, 20, CursorDecrease, MouseClick, &on_mouse<right_engine_down>},
+    {70, 30, 30, 40, CursorToggle, MouseClick, &on_mouse<aux_toggle>},
+    {70, 80, 30, 30, CursorToggle, MouseClick, &on_mouse<transfer_toggle>},
 };
 
 constexpr SimToken kTokens[] = {SimEngine2N2, SimEngine1N2, SimBusVolts};

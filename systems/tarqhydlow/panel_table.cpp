@@ -54,22 +54,17 @@ constexpr ElementRow kElements[] = {
     icon(kBmpAux, {90, 80}, 3, &aux),
 };
 
-template <void (*Action)()>
-void act(const MouseEvent&) {
-  Action();
-}
-
 // Each switch's upper half before its lower half.
 constexpr MouseRow kMouse[] = {
-    {30, 30, 30, 20, CursorIncrease, MouseClick, &act<left_engine_up>},
-    {30, 50, 30, 20, CursorDecrease, MouseClick, &act<left_engine_down>},
-    {150, 30, 30, 20, CursorIncrease, MouseClick, &act<right_engine_up>},
-    {150, 50, 30, 20, CursorDecrease, MouseClick, &act<right_engine_down>},
-    {86, 22, 34, 8, CursorToggle, MouseClick, &act<guard_toggle>},
-    {90, 30, 30, 20, CursorIncrease, MouseClick, &act<transfer_up>},
-    {90, 50, 30, 20, CursorDecrease, MouseClick, &act<transfer_down>},
-    {90, 80, 30, 20, CursorIncrease, MouseClick, &act<aux_up>},
-    {90, 100, 30, 20, CursorDecrease, MouseRepeat, &act<aux_down>},
+    {30, 30, 30, 20, CursorIncrease, MouseClick, &on_mouse<left_engine_up>},
+    {30, 50, 30, 20, CursorDecrease, MouseClick, &on_mouse<left_engine_down>},
+    {150, 30, 30, 20, CursorIncrease, MouseClick, &on_mouse<right_engine_up>},
+    {150, 50, 30, 20, CursorDecrease, MouseClick, &on_mouse<right_engine_down>},
+    {86, 22, 34, 8, CursorToggle, MouseClick, &on_mouse<guard_toggle>},
+    {90, 30, 30, 20, CursorIncrease, MouseClick, &on_mouse<transfer_up>},
+    {90, 50, 30, 20, CursorDecrease, MouseClick, &on_mouse<transfer_down>},
+    {90, 80, 30, 20, CursorIncrease, MouseClick, &on_mouse<aux_up>},
+    {90, 100, 30, 20, CursorDecrease, MouseRepeat, &on_mouse<aux_down>},
 };
 
 constexpr SimToken kTokens[] = {SimEngine2N2, SimEngine1N2, SimBusVolts,
