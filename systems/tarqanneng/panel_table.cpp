@@ -28,7 +28,9 @@ enum : uint32_t {
   kBmpFuelFilter = 0xe00,
 };
 
-constexpr Point light_at(int column, int row) { return {10 + 70 * column, 10 + 25 * row}; }
+constexpr Point light_at(int column, int row) {
+  return {10 + 70 * column, 10 + 25 * row};
+}
 
 // Drawing order; OIL STRAINER CLOGGING and FUEL FILTER PRESS DROP light only in the lamp test.
 constexpr ElementRow kElements[] = {
@@ -48,8 +50,11 @@ constexpr ElementRow kElements[] = {
     annunciator(kBmpFuelFilter, light_at(3, 1), nullptr),
 };
 
+// Refreshed in this order: the bus voltage, then the two starters.
 constexpr SimToken kTokens[] = {SimBusVolts, SimEngine1Starter, SimEngine2Starter};
 
+// Bound in the order of the panel's inputs: the conditions, then dim, test, ohlights and
+// the caution it writes.
 NamedVar* const kBindings[] = {
     &lfuelheat, &rfuelheat, &engsync,      &artinop, &loillow, &roillow,  &bothoillow,
     &lpresslow, &rpresslow, &bothpresslow, &dim,     &test,    &ohlights, &caution,

@@ -40,7 +40,9 @@ EdgeLatch cautions[] = {
     {&flag_is<&State::artinop, 1>, &flag_is<&State::artinop, 0>},
 };
 
-int32_t either(int32_t side, int32_t both) { return side == 1 || both == 1 ? 1 : 0; }
+int32_t either(int32_t side, int32_t both) {
+  return side == 1 || both == 1 ? 1 : 0;
+}
 
 }  // namespace
 

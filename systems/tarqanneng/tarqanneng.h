@@ -11,7 +11,7 @@ namespace anneng {
 // Copies taken at each update, with the combined per-side conditions.
 struct State {
   int32_t lfuelheat = 0, rfuelheat = 0, engsync = 0, artinop = 0;
-  int32_t left_oil_low = 0, right_oil_low = 0;      // the side's flag, or both sides'
+  int32_t left_oil_low = 0, right_oil_low = 0;  // the side's flag, or both sides'
   int32_t left_inlet_low = 0, right_inlet_low = 0;
 };
 extern State state;

@@ -29,7 +29,9 @@ enum : uint32_t {
   kBmpRightTempLow = 0xf00,
 };
 
-constexpr Point light_at(int column, int row) { return {10 + 70 * column, 10 + 25 * row}; }
+constexpr Point light_at(int column, int row) {
+  return {10 + 70 * column, 10 + 25 * row};
+}
 
 // Drawing order; the unlabelled bar, TEMP HIGH and SUPPLY PRESS HI light only in the lamp test.
 constexpr ElementRow kElements[] = {
@@ -53,9 +55,11 @@ constexpr ElementRow kElements[] = {
     annunciator(kBmpRightTempLow, light_at(1, 3), [] { return state.temp_low_right == 1; }),
 };
 
+// Refreshed in the order of the update's first step.
 constexpr SimToken kTokens[] = {SimBusVolts,  SimEngine1AntiIce, SimEngine2AntiIce,
                                 SimPitotHeat, SimClockSecond,    SimOnGround};
 
+// Bound in the order of the panel's inputs, then the caution it writes.
 NamedVar* const kBindings[] = {&airfoil, &tailice, &wingicelow, &dim, &test, &ohlights, &caution};
 
 }  // namespace

@@ -19,8 +19,12 @@ constexpr int32_t kValveTransitS = 2;
 constexpr int32_t kLeftTempLowS = 3;   // after anti-ice is back in use
 constexpr int32_t kRightTempLowS = 2;  // after the left one
 
-bool pitot_heater_on() { return sim(SimPitotHeat) == 1; }
-bool airfoil_press_normal() { return state.wingicelow == 0; }
+bool pitot_heater_on() {
+  return sim(SimPitotHeat) == 1;
+}
+bool airfoil_press_normal() {
+  return state.wingicelow == 0;
+}
 
 // The master caution edges, in the order they are watched.
 EdgeLatch cautions[] = {
@@ -42,8 +46,12 @@ void follow(Valve& valve, double valve_switch, double second) {
 
 }  // namespace
 
-bool pitot_heater_off() { return sim(SimPitotHeat) == 0; }
-bool airfoil_press_abnormal() { return state.wingicelow == 1; }
+bool pitot_heater_off() {
+  return sim(SimPitotHeat) == 0;
+}
+bool airfoil_press_abnormal() {
+  return state.wingicelow == 1;
+}
 
 void power_up() {
   state = State{};

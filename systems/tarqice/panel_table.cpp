@@ -17,12 +17,12 @@ enum : uint32_t {
   kBmpLighting = 0x200,
   kBmpMeterSelect = 0x300,
   kBmpHeaterCurrent = 0x400,
-  kBmpEngine = 0x500,    // ENG L and ENG R
-  kBmpAirFoil = 0x600,   // tarqice
-  kBmpWingSys = 0x700,   // tarqice2wing: L SYS and R SYS
+  kBmpEngine = 0x500,      // ENG L and ENG R
+  kBmpAirFoil = 0x600,     // tarqice
+  kBmpWingSys = 0x700,     // tarqice2wing: L SYS and R SYS
   kBmpWindshield = 0x800,  // ANTI-FOG and ANTI-ICE
   kBmpEmerLights = 0x900,
-  kBmpSign = 0xa00,      // NO SMOKE and SEAT BELTS
+  kBmpSign = 0xa00,  // NO SMOKE and SEAT BELTS
   kBmpTail = 0xb00,
   kBmpAmmeterCover = 0xc00,
 };
@@ -38,7 +38,9 @@ constexpr NeedlePoint kHeaterCurrentPoints[] = {{110, 70, 0, 0}, {150, 30, 9, 0}
 
 constexpr int32_t kHeaterFull = 9;
 
-double meter_select(ElementRef&) { return panel_state.pitot; }
+double meter_select(ElementRef&) {
+  return panel_state.pitot;
+}
 
 // Element ramp: one unit per draw from its own last value, toward 9 while the heater
 // current flows and toward 0 otherwise; lit with the panel.
@@ -55,7 +57,9 @@ template <Sign Switches::*Which>
 double sign_picture(ElementRef& e) {
   return picture((panel_state.*Which).position, e.row().pictures);
 }
-double tail_picture(ElementRef&) { return tail_light_end.idle() ? 0 : 1; }
+double tail_picture(ElementRef&) {
+  return tail_light_end.idle() ? 0 : 1;
+}
 
 // Chain: background, lighting, METER SEL, HEATER CUR, ENG L, ENG R, AIR FOIL (wing panel:
 // L SYS, R SYS), ANTI-FOG, ANTI-ICE, EMER LTS, NO SMOKE, SEAT BELTS, TAIL, the ammeter cover.
@@ -91,7 +95,8 @@ constexpr MouseRow kMouse[] = {
     {220, 20, 30, 40, CursorToggle, MouseClick, [](const MouseEvent&) { engine_right(); }},
     {180, 70, 30, 40, CursorToggle, MouseClick, [](const MouseEvent&) { anti_fog(); }},
     {220, 70, 30, 40, CursorToggle, MouseClick, [](const MouseEvent&) { anti_ice(); }},
-    {350, 40, 30, 20, CursorDecrease, MouseClick, [](const MouseEvent&) { emergency_lights_down(); }},
+    {350, 40, 30, 20, CursorDecrease, MouseClick,
+     [](const MouseEvent&) { emergency_lights_down(); }},
     {350, 20, 30, 20, CursorIncrease, MouseClick, [](const MouseEvent&) { emergency_lights_up(); }},
     {300, 70, 30, 30, CursorToggle, MouseClick, [](const MouseEvent&) { tail_button(); }},
 #if ICE_TWO_WING
@@ -114,6 +119,8 @@ constexpr MouseRow kMouse[] = {
 #endif
 };
 
+// Refreshed in the order of the panel's simulator variables; the wing panel has no AUTO and
+// refreshes neither the gear handle nor the slat.
 #if ICE_TWO_WING
 constexpr SimToken kTokens[] = {SimPitotHeat, SimOnGround, SimBusVolts, SimTickCount,
                                 SimClockMinute};
@@ -122,6 +129,7 @@ constexpr SimToken kTokens[] = {SimPitotHeat,     SimOnGround,  SimBusVolts,   S
                                 SimSlatPosition1, SimTickCount, SimClockMinute};
 #endif
 
+// Bound in the order of the panel's shared variables.
 NamedVar* const kBindings[] = {&pitot,   &lengice,    &rengice, &airfoil,
                                &tailice, &emerlights, &ohlights};
 

@@ -28,12 +28,18 @@ constexpr int32_t kTailLightTicks = 18;
 Switches& s = panel_state;
 
 // The simulator values read by the clicks are those of the last update.
-double minute() { return sim(SimClockMinute); }
-double tick() { return sim(SimTickCount); }
+double minute() {
+  return sim(SimClockMinute);
+}
+double tick() {
+  return sim(SimTickCount);
+}
 
 // The value AUTO follows: the gear handle for NO SMOKE, the first slat for SEAT BELTS. The
 // two-position switches of the wing panel have no AUTO and refresh neither token.
-double automatic_value(SimToken token) { return kTwoWing ? 0.0 : sim(token); }
+double automatic_value(SimToken token) {
+  return kTwoWing ? 0.0 : sim(token);
+}
 
 // A sign comes on when its switch is ON, or at AUTO with its value above 0, and goes off
 // at OFF, or at AUTO with its value 0; each change dings.

@@ -27,11 +27,11 @@ struct Sign {
 };
 
 struct Switches {
-  int32_t air_foil = 0;                  // tarqice: AIR FOIL
-  int32_t left_sys = 0, right_sys = 0;   // tarqice2wing: AIR FOIL L SYS and R SYS
-  int32_t anti_fog = 0, anti_ice = 0;    // WINDSHIELD
+  int32_t air_foil = 0;                 // tarqice: AIR FOIL
+  int32_t left_sys = 0, right_sys = 0;  // tarqice2wing: AIR FOIL L SYS and R SYS
+  int32_t anti_fog = 0, anti_ice = 0;   // WINDSHIELD
   Sign no_smoke, seat_belts;
-  int32_t heating = 0;                   // probe heater current flows
+  int32_t heating = 0;  // probe heater current flows
   // Copies taken at the start of each update, which the icons show.
   int32_t pitot = 0, lengice = 0, rengice = 0, emerlights = 0;
 };

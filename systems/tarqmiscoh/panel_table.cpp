@@ -34,7 +34,9 @@ double switch_picture(ElementRef& e) {
 double logo_light_picture(ElementRef& e) {
   return picture(trunc_i32(sim(SimLogoLight)), e.row().pictures);
 }
-double attendant_call_picture(ElementRef&) { return attendant_end.idle() ? 0 : 1; }
+double attendant_call_picture(ElementRef&) {
+  return attendant_end.idle() ? 0 : 1;
+}
 
 // Chain: background, lighting, ATTND CALLING RESET (lamp test only), PA light, then the switch
 // icons LOGO LT, MACH TRIM COMP, ANTI-SKID, TEST CKT, STALL TEST, MAX SPD WARN TEST, YAW DAMP
@@ -71,9 +73,11 @@ constexpr MouseRow kMouse[] = {
     {250, 50, 30, 20, CursorIncrease, MouseClick, [](const MouseEvent&) { yaw_damper_up(); }},
 };
 
+// Refreshed in the order of the panel's simulator variables.
 constexpr SimToken kTokens[] = {SimBusVolts, SimTickCount, SimGearLeftPosition, SimEngine2N2,
                                 SimLogoLight};
 
+// Bound in order: the four outputs written every update, yawdamp, then what it reads.
 NamedVar* const kBindings[] = {&askidtest, &askidoff, &stalltest, &machtrim, &yawdamp,
                                &speedcb,   &ohlights, &dim,       &test};
 

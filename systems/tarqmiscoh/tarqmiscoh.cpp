@@ -24,15 +24,19 @@ namespace {
 constexpr const char* kStallSound = "sound\\wovran\\stall.wav";
 constexpr const char* kOverspeedSound = "sound\\wovran\\overspeed.wav";
 constexpr const char* kChime = "sound\\wovran\\dingdong.wav";
-constexpr int32_t kTestTicks = 90;        // STALL TEST and MAX SPD WARN TEST spring back
-constexpr int32_t kHoldTicks = 18;        // TEST CKT after its last repeat; the CALL light
-constexpr double kGearDown = 16000;       // SimGearLeftPosition above it: left gear down
-constexpr double kAntiSkidArmedN2 = 20;   // power-up: ANTI-SKID ARM from this N2 (percent)
+constexpr int32_t kTestTicks = 90;       // STALL TEST and MAX SPD WARN TEST spring back
+constexpr int32_t kHoldTicks = 18;       // TEST CKT after its last repeat; the CALL light
+constexpr double kGearDown = 16000;      // SimGearLeftPosition above it: left gear down
+constexpr double kAntiSkidArmedN2 = 20;  // power-up: ANTI-SKID ARM from this N2 (percent)
 
 Switches& s = switches;
 
-double tick() { return sim(SimTickCount); }
-bool lamp_power() { return panel.powered == 1; }
+double tick() {
+  return sim(SimTickCount);
+}
+bool lamp_power() {
+  return panel.powered == 1;
+}
 
 }  // namespace
 
@@ -79,7 +83,9 @@ void attendant_call() {
   if (lamp_power()) event_sound(kChime);
 }
 
-void pa() { toggle(s.pa); }  // silent
+void pa() {
+  toggle(s.pa);
+}  // silent
 
 void logo_light() {
   send_key(KeyLogoLightToggle, 0);

@@ -32,8 +32,12 @@ constexpr NeedlePoint kRateLimitPoints[] = {
     {100, 95, 1300, 0},
 };
 
-double rate_limit(ElementRef&) { return cabin.rate_limit_fpm; }
-double selector(ElementRef& e) { return picture(cabin.selector, e.row().pictures); }
+double rate_limit(ElementRef&) {
+  return cabin.rate_limit_fpm;
+}
+double selector(ElementRef& e) {
+  return picture(cabin.selector, e.row().pictures);
+}
 
 // The LDG ALT and LDG BARO windows move vertically with their setting and are lit with the
 // panel.
@@ -82,14 +86,16 @@ constexpr MouseRow kMouse[] = {
     {335, 70, 25, 30, CursorDecrease, MouseRepeat, [](const MouseEvent&) { landing_baro_down(); }},
 };
 
+// Refreshed in the order of the update's first step.
 constexpr SimToken kTokens[] = {
-    SimAltitude, SimVerticalSpeed, SimRadioHeight, SimOnGround,
+    SimAltitude, SimVerticalSpeed,     SimRadioHeight,      SimOnGround,
     SimBusVolts, SimAutopilotAltitude, SimAltimeterSetting,
 };
 
+// Bound in order: the four published values, then what the panel reads.
 NamedVar* const kBindings[] = {
-    &cabinalt, &cabinrate, &cabwarnr, &diffprss, &bleedair,
-    &simdump,  &airshutdown, &ohlights, &dim,    &test,
+    &cabinalt, &cabinrate,   &cabwarnr, &diffprss, &bleedair,
+    &simdump,  &airshutdown, &ohlights, &dim,      &test,
 };
 
 }  // namespace

@@ -21,9 +21,9 @@ namespace {
 
 constexpr double kFeetPerUpdate = 0.0009255;  // per ft/min
 constexpr double kFeetPerMetre = 3.28084;
-constexpr double kScheduleDivisor = 4.625;    // cabin schedule: autopilot altitude / 4.625
+constexpr double kScheduleDivisor = 4.625;  // cabin schedule: autopilot altitude / 4.625
 constexpr int32_t kAutomaticCeilingFt = 9000;
-constexpr double kFeetPerPsi = 3625.0;       // differential pressure: ft of altitude per psi
+constexpr double kFeetPerPsi = 3625.0;  // differential pressure: ft of altitude per psi
 
 constexpr int32_t kRateLimitMin = -700, kRateLimitMax = 1300, kRateLimitStep = 50;
 constexpr int32_t kLandingAltMin = -1000, kLandingAltMax = 8500, kLandingAltStep = 10;
@@ -35,7 +35,9 @@ T limit(T value, T low, T high) {
   return value < low ? low : value > high ? high : value;
 }
 
-float step_of(double rate_fpm) { return static_cast<float>(rate_fpm * kFeetPerUpdate); }
+float step_of(double rate_fpm) {
+  return static_cast<float>(rate_fpm * kFeetPerUpdate);
+}
 
 // The field elevation below the aircraft, from its radio height in metres.
 int32_t field_elevation(double altitude_ft, double radio_height_m) {
@@ -48,8 +50,8 @@ void power_up() {
   const double a = sim(SimAltitude);
   Controller c;
   c.field_elev_ft = field_elevation(a, sim(SimRadioHeight));
-  c.target_ft = c.field_elev_ft > a / kScheduleDivisor ? c.field_elev_ft
-                                                       : trunc_i32(a / kScheduleDivisor);
+  c.target_ft =
+      c.field_elev_ft > a / kScheduleDivisor ? c.field_elev_ft : trunc_i32(a / kScheduleDivisor);
   c.cabin_ft = static_cast<float>(c.target_ft);
   c.landing_alt_ft = sim(SimOnGround) == 1 ? trunc_i32(a) : 0;
   c.landing_baro_inhg = static_cast<float>(sim(SimAltimeterSetting));
@@ -58,9 +60,9 @@ void power_up() {
 
 void update() {
   Controller& c = cabin;
-  const double a = sim(SimAltitude);            // A, ft
-  const double vs = sim(SimVerticalSpeed);      // VS, ft/s
-  const double g = sim(SimOnGround);            // G
+  const double a = sim(SimAltitude);        // A, ft
+  const double vs = sim(SimVerticalSpeed);  // VS, ft/s
+  const double g = sim(SimOnGround);        // G
   const double scheduled = sim(SimAutopilotAltitude) / kScheduleDivisor;
   const bool in_air = g == 0;
   const int32_t k = c.rate_limit_fpm;

@@ -23,7 +23,9 @@ enum : uint32_t {
 
 // ANTI COLLISION and WING/NACL show the simulator's light, read through their own source
 // token just before the draw.
-double simulator_light(ElementRef& e) { return picture(trunc_i32(e.value()), e.row().pictures); }
+double simulator_light(ElementRef& e) {
+  return picture(trunc_i32(e.value()), e.row().pictures);
+}
 template <int32_t Switches::*Value>
 double switch_picture(ElementRef& e) {
   return picture(switches.*Value, e.row().pictures);
@@ -50,6 +52,7 @@ constexpr MouseRow kMouse[] = {
     {170, 40, 30, 20, CursorDecrease, MouseClick, [](const MouseEvent&) { strobe_down(); }},
 };
 
+// The two light switches read their own element tokens; only the bus voltage is refreshed here.
 constexpr SimToken kTokens[] = {SimBusVolts};
 
 NamedVar* const kBindings[] = {&strobesw, &centerlights};

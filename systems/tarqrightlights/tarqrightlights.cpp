@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t kStrobeBoth = 2;
 }  // namespace
 
-void power_up() { switches = Switches{}; }
+void power_up() {
+  switches = Switches{};
+}
 
 void update() {
   switches.strobesw = strobesw.get();

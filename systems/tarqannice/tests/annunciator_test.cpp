@@ -16,14 +16,34 @@ constexpr const char* kEng = "tarqanneng";
 
 // tarqannice lights, in drawing order after the background and the lighting overlay.
 enum IceLight : size_t {
-  kLeftEngAntiIce = 2, kRightEngAntiIce, kWingAntiIce, kTailDeIce, kBar, kPitotHeaterOff,
-  kTempHigh, kPressAbnormal, kSupplyPressHigh, kLeftValve, kRightValve, kLeftTempLow,
+  kLeftEngAntiIce = 2,
+  kRightEngAntiIce,
+  kWingAntiIce,
+  kTailDeIce,
+  kBar,
+  kPitotHeaterOff,
+  kTempHigh,
+  kPressAbnormal,
+  kSupplyPressHigh,
+  kLeftValve,
+  kRightValve,
+  kLeftTempLow,
   kRightTempLow,
 };
 // tarqanneng lights, in drawing order.
 enum EngLight : size_t {
-  kLeftFuelHeat = 2, kRightFuelHeat, kEngSync, kArtInop, kLeftStartValve, kRightStartValve,
-  kOilStrainer, kLeftOilLow, kRightOilLow, kLeftInletLow, kRightInletLow, kFuelFilter,
+  kLeftFuelHeat = 2,
+  kRightFuelHeat,
+  kEngSync,
+  kArtInop,
+  kLeftStartValve,
+  kRightStartValve,
+  kOilStrainer,
+  kLeftOilLow,
+  kRightOilLow,
+  kLeftInletLow,
+  kRightInletLow,
+  kFuelFilter,
 };
 constexpr size_t kLighting = 1;
 
@@ -80,6 +100,7 @@ TEST_F(Annunciators, AConditionTrueAtTheFirstUpdateIsARisingEdge) {
 }
 
 TEST_F(Annunciators, TheLastEdgeOfAnUpdateDecides) {
+  // clang-format off
   struct Row {
     const char* module;
     std::vector<Input> before, after;
@@ -109,6 +130,7 @@ TEST_F(Annunciators, TheLastEdgeOfAnUpdateDecides) {
        "then the left side alone falls"},
       {kEng, {}, {{"lfuelheat", 0, 1}, {"rfuelheat", 0, 1}}, kUnwritten, "fuel heat is no caution"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -165,6 +187,7 @@ TEST_F(Annunciators, WithoutPowerLightsAreDarkButEdgesAreTracked) {
 
 TEST_F(Annunciators, LightsFollowTheirConditions) {
   power({kIce, kEng});
+  // clang-format off
   struct Row {
     const char* module;
     std::vector<Input> inputs;
@@ -189,6 +212,7 @@ TEST_F(Annunciators, LightsFollowTheirConditions) {
        {kLeftStartValve, kLeftInletLow, kRightInletLow}, ""},
       {kEng, {{"bothpresslow", 0, 0}, {"rpresslow", 0, 1}, {"", 563, 0}}, {kRightInletLow}, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     apply(r.inputs);
@@ -223,6 +247,7 @@ TEST_F(Annunciators, PicturesAndLighting) {
 
 TEST_F(Annunciators, EngineAntiIceValvesLagTwoSecondsOnTheSecondClock) {
   power({kIce});
+  // clang-format off
   struct Row {
     int32_t second;
     double left_switch, right_switch;  // SimEngine1AntiIce, SimEngine2AntiIce
@@ -242,6 +267,7 @@ TEST_F(Annunciators, EngineAntiIceValvesLagTwoSecondsOnTheSecondClock) {
       {31, 0, 1, false, true, false, ""},
       {32, 0, 1, false, false, false, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_token(883, r.left_switch);
@@ -255,6 +281,7 @@ TEST_F(Annunciators, EngineAntiIceValvesLagTwoSecondsOnTheSecondClock) {
 
 TEST_F(Annunciators, TempLowGoesOutThreeThenTwoSecondsAfterAntiIceIsInUse) {
   power({kIce});
+  // clang-format off
   struct Row {
     int32_t second;
     std::vector<Input> inputs;
@@ -276,6 +303,7 @@ TEST_F(Annunciators, TempLowGoesOutThreeThenTwoSecondsAfterAntiIceIsInUse) {
       {20, {{"tailice", 0, 0}, {"wingicelow", 0, 1}}, true, true, ""},
       {21, {{"wingicelow", 0, 0}, {"", 60, 1}}, false, false, "on the ground at once"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     apply(r.inputs);
@@ -283,6 +311,20 @@ TEST_F(Annunciators, TempLowGoesOutThreeThenTwoSecondsAfterAntiIceIsInUse) {
     EXPECT_EQ(shown(kIce, kLeftTempLow), r.left) << "second " << r.second;
     EXPECT_EQ(shown(kIce, kRightTempLow), r.right);
   }
+}
+
+TEST_F(Annunciators, EmptyBindingsReadZeroAndTakeNoWrites) {
+  sim.registry().set_unknown_names(Registry::UnknownNames::Refuse);
+  set_token(753, 28);
+  set_token(13, 0);
+  start({kIce, kEng, "tarqice"});
+  step(2);
+  for (size_t rect = 0; rect < 14; ++rect) click("tarqice", rect);  // every click writes
+  step(2);
+  EXPECT_FALSE(sim.registry().exists("caution")) << "no module registers it";
+  EXPECT_TRUE(shown(kIce, kPitotHeaterOff)) << "a simulator condition still lights";
+  EXPECT_FALSE(shown(kIce, kWingAntiIce)) << "an unbound airfoil reads 0";
+  EXPECT_FALSE(shown(kEng, kLeftFuelHeat));
 }
 
 // ---- With the ice protection panel ------------------------------------------------------------

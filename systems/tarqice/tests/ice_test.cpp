@@ -14,15 +14,40 @@ constexpr const char* kClick = "sound\\wovran\\click.wav";
 constexpr const char* kDing = "sound\\wovran\\ding.wav";
 
 // Elements and mouse rectangles that both panels share, in chain and list order.
-enum Element : size_t { kBackground, kLighting, kMeterSelect, kHeaterCurrent, kEngineLeft, kEngineRight };
+enum Element : size_t {
+  kBackground,
+  kLighting,
+  kMeterSelect,
+  kHeaterCurrent,
+  kEngineLeft,
+  kEngineRight
+};
 enum Rect : size_t {
-  kMeterUp, kMeterDown, kEngLeftRect, kEngRightRect, kAntiFogRect, kAntiIceRect,
-  kEmerLower, kEmerUpper, kTailRect,
+  kMeterUp,
+  kMeterDown,
+  kEngLeftRect,
+  kEngRightRect,
+  kAntiFogRect,
+  kAntiIceRect,
+  kEmerLower,
+  kEmerUpper,
+  kTailRect,
 };
 // tarqice, after the shared rectangles.
-enum IceRect : size_t { kAirFoilRect = kTailRect + 1, kNoSmokeUp, kNoSmokeDown, kSeatBeltsUp, kSeatBeltsDown };
+enum IceRect : size_t {
+  kAirFoilRect = kTailRect + 1,
+  kNoSmokeUp,
+  kNoSmokeDown,
+  kSeatBeltsUp,
+  kSeatBeltsDown
+};
 // tarqice2wing, after the shared rectangles.
-enum WingRect : size_t { kLeftSysRect = kTailRect + 1, kRightSysRect, kNoSmokeToggle, kSeatBeltsToggle };
+enum WingRect : size_t {
+  kLeftSysRect = kTailRect + 1,
+  kRightSysRect,
+  kNoSmokeToggle,
+  kSeatBeltsToggle
+};
 
 struct Panel {
   const char* name;
@@ -30,7 +55,7 @@ struct Panel {
 };
 constexpr Panel kIce{"tarqice", 9, 10, 11, 12, 13};
 constexpr Panel kWing{"tarqice2wing", 10, 11, 12, 13, 14};
-constexpr size_t kAirFoil = 6;            // tarqice
+constexpr size_t kAirFoil = 6;                 // tarqice
 constexpr size_t kLeftSys = 6, kRightSys = 7;  // tarqice2wing
 
 class IcePanel : public ModuleTest {
@@ -59,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(BothPanels, BothIcePanels, ::testing::Values(kIce, kWin
 
 TEST_P(BothIcePanels, MeterSelectorWrapsBothWaysAndTheIconShowsTheNextUpdate) {
   power(name());
+  // clang-format off
   struct Row {
     int32_t start;
     size_t rect;
@@ -70,6 +96,7 @@ TEST_P(BothIcePanels, MeterSelectorWrapsBothWaysAndTheIconShowsTheNextUpdate) {
       {0, kMeterDown, 9, "below OFF wraps to RAT PROBE"},
       {5, kMeterDown, 4, "down one"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_var("pitot", r.start);
@@ -87,6 +114,7 @@ TEST_P(BothIcePanels, MeterSelectorWrapsBothWaysAndTheIconShowsTheNextUpdate) {
 
 TEST_P(BothIcePanels, HeaterCurrentFlowsOnlyWhereTheProbeHeats) {
   power(name());
+  // clang-format off
   struct Row {
     double probe_heat, on_ground;
     int32_t pitot;
@@ -101,6 +129,7 @@ TEST_P(BothIcePanels, HeaterCurrentFlowsOnlyWhereTheProbeHeats) {
       {0, 0, 4, 0, "nothing heats without probe heat"},
       {2, 0, 4, 0, "probe heat must be exactly 1"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_token(13, r.probe_heat);
@@ -132,6 +161,7 @@ TEST_P(BothIcePanels, HeaterCurrentMovesOneUnitPerDraw) {
 
 TEST_P(BothIcePanels, EverySwitchClicksOnEveryPress) {
   power(name());
+  // clang-format off
   struct Row {
     const char* variable;  // nullptr: a switch of the module only
     int32_t start;
@@ -153,6 +183,7 @@ TEST_P(BothIcePanels, EverySwitchClicksOnEveryPress) {
       {"emerlights", 7, kEmerUpper, 6, GetParam().emer_lights, 2, "an outside value: kept within three"},
       {"emerlights", -4, kEmerLower, -3, GetParam().emer_lights, 0, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_var(r.variable, r.start);
@@ -212,6 +243,7 @@ TEST_P(BothIcePanels, PowerUpWritesNothingAndLightingFollowsThePanel) {
 
 TEST_P(BothIcePanels, TailButtonRunsThreeMinutesAcrossTheWrap) {
   power(name());
+  // clang-format off
   struct Row {
     int32_t pressed_at;
     std::vector<int32_t> on_minutes, off_minute;
@@ -221,6 +253,7 @@ TEST_P(BothIcePanels, TailButtonRunsThreeMinutesAcrossTheWrap) {
       {57, {58, 59}, {0}, "started at 57, at minute 0"},
       {10, {11, 12}, {13}, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     at_minute(r.pressed_at);
@@ -252,6 +285,7 @@ TEST_P(BothIcePanels, TailButtonLightShowsEighteenTicks) {
 TEST_F(IcePanel, SignsDingOnEveryChangeWhilePowered) {
   const char* m = "tarqice";
   power(m);
+  // clang-format off
   struct Row {
     std::function<void()> action;
     int dings;  // on the next update
@@ -274,6 +308,7 @@ TEST_F(IcePanel, SignsDingOnEveryChangeWhilePowered) {
       {[&] { click(m, kSeatBeltsDown); }, 1, 2, 1, "OFF -> ON"},
       {[&] { click(m, kSeatBeltsDown); }, 0, 2, 1, "ON stays"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     const int before = dings(m);
@@ -295,6 +330,7 @@ TEST_F(IcePanel, SignsDingOnEveryChangeWhilePowered) {
 TEST_F(IcePanel, AirFoilCycleAndItsInterruptions) {
   const char* m = "tarqice";
   power(m);
+  // clang-format off
   struct Row {
     int32_t minute;
     size_t click_before;  // a rectangle clicked before the update at that minute, or none
@@ -324,6 +360,7 @@ TEST_F(IcePanel, AirFoilCycleAndItsInterruptions) {
       {7, SIZE_MAX, 0, 1, ""},
       {20, SIZE_MAX, 1, 1, "and the cycle starts from the ON"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     sim.set_minute(r.minute);
@@ -344,6 +381,7 @@ TEST_F(IcePanel, AirFoilCycleAndItsInterruptions) {
 TEST_F(IcePanel, WingPanelSystemsAndSigns) {
   const char* m = "tarqice2wing";
   power(m);
+  // clang-format off
   struct Row {
     size_t rect;
     int32_t airfoil;
@@ -359,6 +397,7 @@ TEST_F(IcePanel, WingPanelSystemsAndSigns) {
       {kNoSmokeToggle, 0, 1, 0, 0, 1, 1, "and on: ding"},
       {kSeatBeltsToggle, 0, 1, 0, 0, 1, 0, "SEAT BELTS off"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     const int before = dings(m);

@@ -16,12 +16,32 @@ constexpr const char* kOverspeed = "sound\\wovran\\overspeed.wav";
 constexpr const char* kChime = "sound\\wovran\\dingdong.wav";
 
 enum Element : size_t {
-  kBackground, kLighting, kAttendantReset, kPaLight, kLogoLight, kMachTrim, kAntiSkid,
-  kTestCircuit, kStallTest, kMaxSpeedTest, kYawDamp, kAttendantCall,
+  kBackground,
+  kLighting,
+  kAttendantReset,
+  kPaLight,
+  kLogoLight,
+  kMachTrim,
+  kAntiSkid,
+  kTestCircuit,
+  kStallTest,
+  kMaxSpeedTest,
+  kYawDamp,
+  kAttendantCall,
 };
 enum Rect : size_t {
-  kCallRect, kPaRect, kLogoRect, kMachTrimRect, kAntiSkidRect, kTestCircuitRect,
-  kStallLower, kStallUpper, kMaxSpeedLower, kMaxSpeedUpper, kYawLower, kYawUpper,
+  kCallRect,
+  kPaRect,
+  kLogoRect,
+  kMachTrimRect,
+  kAntiSkidRect,
+  kTestCircuitRect,
+  kStallLower,
+  kStallUpper,
+  kMaxSpeedLower,
+  kMaxSpeedUpper,
+  kYawLower,
+  kYawUpper,
 };
 
 class OverheadSwitches : public ModuleTest {
@@ -36,6 +56,7 @@ class OverheadSwitches : public ModuleTest {
 };
 
 TEST_F(OverheadSwitches, TestSwitchesSpringBackAfterNinetyTicks) {
+  // clang-format off
   struct Row {
     size_t rect;
     size_t element;
@@ -48,6 +69,7 @@ TEST_F(OverheadSwitches, TestSwitchesSpringBackAfterNinetyTicks) {
       {kMaxSpeedLower, kMaxSpeedTest, 1, false, "MAX SPD WARN TEST lower half: SYS 1"},
       {kMaxSpeedUpper, kMaxSpeedTest, 2, false, "upper half: SYS 2"},
   };
+  // clang-format on
   power();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -67,6 +89,7 @@ TEST_F(OverheadSwitches, TestSwitchesSpringBackAfterNinetyTicks) {
 }
 
 TEST_F(OverheadSwitches, TestSoundsOverLampPowerAndTheOverspeedBreaker) {
+  // clang-format off
   struct Row {
     double volts;
     bool update_after_power;  // false: the click sees the lamp power of the update before
@@ -86,6 +109,7 @@ TEST_F(OverheadSwitches, TestSoundsOverLampPowerAndTheOverspeedBreaker) {
       {0, true, kMaxSpeedLower, 2, kClick, true, "without lamp power the breaker is not looked at"},
       {0, true, kMaxSpeedUpper, 0, kClick, true, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -97,7 +121,8 @@ TEST_F(OverheadSwitches, TestSoundsOverLampPowerAndTheOverspeedBreaker) {
     for (const char* file : {kClick, kStall, kOverspeed})
       EXPECT_EQ(sounds(file), r.sound != nullptr && file == std::string(r.sound) ? 1 : 0) << file;
     step();
-    const size_t element = r.rect == kStallLower || r.rect == kStallUpper ? kStallTest : kMaxSpeedTest;
+    const size_t element =
+        r.rect == kStallLower || r.rect == kStallUpper ? kStallTest : kMaxSpeedTest;
     EXPECT_EQ(value(kPanel, element) != 0, r.runs);
     if (element == kStallTest) {
       EXPECT_EQ(var("stalltest"), 1) << "published with or without power";
@@ -107,6 +132,7 @@ TEST_F(OverheadSwitches, TestSoundsOverLampPowerAndTheOverspeedBreaker) {
 
 TEST_F(OverheadSwitches, AntiSkidOutputs) {
   power(25);  // N2 of 25: ANTI-SKID powers up armed
+  // clang-format off
   struct Row {
     bool arm, test_circuit;
     double gear_left;
@@ -121,6 +147,7 @@ TEST_F(OverheadSwitches, AntiSkidOutputs) {
       {false, false, 16000, 0, 0, "16000 is not down"},
       {false, false, 16001, 0, 1, ""},
   };
+  // clang-format on
   bool armed = true;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -160,7 +187,9 @@ TEST_F(OverheadSwitches, AntiSkidPowerUpPosition) {
     double n2;
     double picture;
     const char* why;
-  } rows[] = {{20, 1, "ARM from 20 percent"}, {19.99, 0, ""}, {15, 0, "an engine turning at 15 is not enough"}};
+  } rows[] = {{20, 1, "ARM from 20 percent"},
+              {19.99, 0, ""},
+              {15, 0, "an engine turning at 15 is not enough"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -213,6 +242,7 @@ TEST_F(OverheadSwitches, AttendantCallPaAndLogoLight) {
 
 TEST_F(OverheadSwitches, YawDamperAndMachTrim) {
   power();
+  // clang-format off
   struct Row {
     size_t rect;
     int32_t yawdamp;
@@ -221,6 +251,7 @@ TEST_F(OverheadSwitches, YawDamperAndMachTrim) {
       {kYawLower, 1, "OFF -> ON"}, {kYawLower, 2, "ON -> OVRD"}, {kYawLower, 2, "OVRD stays"},
       {kYawUpper, 1, "back to ON"}, {kYawUpper, 0, "OFF"},       {kYawUpper, 0, "OFF stays"},
   };
+  // clang-format on
   set_var("yawdamp", 0);
   int clicks = 0;
   for (const Row& r : rows) {

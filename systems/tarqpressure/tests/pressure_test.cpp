@@ -22,7 +22,16 @@ constexpr Panel kGlass{"tarqpressureg", kNone, kNone, 4, 5, 6, 7};
 enum Element : size_t { kBackground, kLighting, kRateLimit, kSelector };
 
 // Mouse rectangles, in list order (both panels).
-enum Rect : size_t { kRateDown, kRateUp, kSelectorRect, kReset, kAltUp, kAltDown, kBaroUp, kBaroDown };
+enum Rect : size_t {
+  kRateDown,
+  kRateUp,
+  kSelectorRect,
+  kReset,
+  kAltUp,
+  kAltDown,
+  kBaroUp,
+  kBaroDown
+};
 
 constexpr const char* kClick = "sound\\wovran\\click.wav";
 constexpr int kMoveCallback = 1;  // the LDG windows' setting is their y callback
@@ -66,13 +75,16 @@ class CabinModel : public ModuleTest, public ::testing::WithParamInterface<Panel
   void press(size_t rect, int times = 1) {
     for (int i = 0; i < times; ++i) click(name(), rect);
   }
-  double window(size_t element) { return sim.element_result(module(name()), element, kMoveCallback); }
+  double window(size_t element) {
+    return sim.element_result(module(name()), element, kMoveCallback);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, CabinModel, ::testing::Values(kSteam, kGlass),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(CabinModel, PowerUpFromTheCurrentSimulatorValues) {
+  // clang-format off
   struct Row {
     Flight flight;
     int32_t cabin_ft;  // C = T, published by the first update after the draw
@@ -86,6 +98,7 @@ TEST_P(CabinModel, PowerUpFromTheCurrentSimulatorValues) {
       {{.altitude_ft = 10000, .radio_height_m = 100}, 9671, 0,
        "in the air with the field (trunc(10000 - 328.084)) above the schedule"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -109,6 +122,7 @@ TEST_P(CabinModel, NothingIsPublishedBeforeTheFirstUpdate) {
 }
 
 TEST_P(CabinModel, AutomaticClimbUsesThePreviousUpdatesStep) {
+  // clang-format off
   struct Row {
     int rate_limit_clicks;  // RATE LIMIT right-half presses, 50 ft/min each
     std::vector<Published> first;  // updates 1.. after the power-up
@@ -120,6 +134,7 @@ TEST_P(CabinModel, AutomaticClimbUsesThePreviousUpdatesStep) {
       {10, {{5, 2162, 2162}, {10, 2163, 2161}, {15, 2164, 2161}, {20, 2165, 2161}}, 1200,
        "K 500: 1.1106 ft per update"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -137,6 +152,7 @@ TEST_P(CabinModel, AutomaticClimbUsesThePreviousUpdatesStep) {
 }
 
 TEST_P(CabinModel, ScheduleCapAndSnap) {
+  // clang-format off
   struct Row {
     double autopilot_alt_ft;
     int32_t final_ft;
@@ -145,6 +161,7 @@ TEST_P(CabinModel, ScheduleCapAndSnap) {
       {41000, 8864, "trunc(41000 / 4.625): the power-up cabin is already on the schedule"},
       {45000, 9000, "trunc(45000 / 4.625) = 9729 is capped at 9000 in automatic control"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
@@ -167,8 +184,12 @@ TEST_P(CabinModel, ScheduleCapAndSnap) {
 }
 
 TEST_P(CabinModel, UnpressurizedCabinClimbsToTheAircraft) {
-  power_up({.altitude_ft = 20000, .radio_height_m = 5000, .autopilot_alt_ft = 20000,
-            .vertical_speed_fps = 12.345, .bleedair = 0});  // cabin 4324 on its schedule
+  power_up({.altitude_ft = 20000,
+            .radio_height_m = 5000,
+            .autopilot_alt_ft = 20000,
+            .vertical_speed_fps = 12.345,
+            .bleedair = 0});  // cabin 4324 on its schedule
+  // clang-format off
   struct Row {
     int update;  // after the power-up
     int32_t rate, alt, high_cabin;
@@ -185,6 +206,7 @@ TEST_P(CabinModel, UnpressurizedCabinClimbsToTheAircraft) {
       {1569, 740, 20000, 1, "19994 + 10 is held at the aircraft's altitude"},
       {1600, 740, 20000, 1, "never above it"},
   };
+  // clang-format on
   int done = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -206,7 +228,9 @@ TEST_P(CabinModel, UnpressurizedCabinClimbsToTheAircraft) {
 }
 
 TEST_P(CabinModel, SmallRateEndsOnlyAfterItIsPublished) {
-  power_up({.altitude_ft = 1000, .radio_height_m = 300, .vertical_speed_fps = 0.05,
+  power_up({.altitude_ft = 1000,
+            .radio_height_m = 300,
+            .vertical_speed_fps = 0.05,
             .bleedair = 0});  // cabin 216, climbing 10 ft per update
   update(40);
   EXPECT_EQ(var("cabinrate"), 3) << "trunc(60 x 0.05) within 500 ft of the aircraft";
@@ -220,6 +244,7 @@ TEST_P(CabinModel, SmallRateEndsOnlyAfterItIsPublished) {
 TEST_P(CabinModel, GroundStopsTheRateButNotTheClimb) {
   // Field elevation 1719 (above the schedule of 1081): the power-up cabin; LDG ALT 0.
   power_up({.altitude_ft = 5000, .radio_height_m = 1000});
+  // clang-format off
   struct Phase {
     double on_ground, autopilot_alt_ft;
     int updates;
@@ -232,6 +257,7 @@ TEST_P(CabinModel, GroundStopsTheRateButNotTheClimb) {
       {1, 0, 40, 0, 0, "on the ground toward LDG ALT 0: no descent without a negative rate"},
       {0, 0, 40, -1, -1, "the same target in the air: descent"},
   };
+  // clang-format on
   for (const Phase& p : phases) {
     SCOPED_TRACE(p.why);
     set_token(60, p.on_ground);
@@ -250,12 +276,12 @@ TEST_P(CabinModel, GroundStopsTheRateButNotTheClimb) {
 
 TEST_P(CabinModel, ManualControlPublishesBeforeItMoves) {
   power_up({.altitude_ft = 20000, .radio_height_m = 5000, .autopilot_alt_ft = 20000});
-  press(kRateUp, 10);  // K 500: 0.46275 ft per update
+  press(kRateUp, 10);    // K 500: 0.46275 ft per update
   press(kSelectorRect);  // STDBY (AUTO 2): manual from the end of the next update
   update();
   EXPECT_EQ(var("cabinalt"), 4324);
   const Published expected[] = {
-      {0, 4324, 4324},   // published at 0, then R 5 and C 4324.46
+      {0, 4324, 4324},  // published at 0, then R 5 and C 4324.46
       {5, 4324, 4324},
       {10, 4324, 4324},
       {15, 4325, 4323},  // diffprss after this update's movement: C 4325.85
@@ -271,6 +297,7 @@ TEST_P(CabinModel, ManualControlPublishesBeforeItMoves) {
 TEST_P(CabinModel, SelectorLockoutAndReset) {
   power_up({});
   const Panel& panel = GetParam();
+  // clang-format off
   struct Row {
     size_t rect;
     int32_t selector;  // the selector's picture after the next update
@@ -283,6 +310,7 @@ TEST_P(CabinModel, SelectorLockoutAndReset) {
       {kSelectorRect, 0, true, false, "back to PRIMARY: still locked out"},
       {kReset, 0, false, false, "reset at PRIMARY clears it"},
   };
+  // clang-format on
   int clicks = plays(name(), kClick);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -301,6 +329,7 @@ TEST_P(CabinModel, SelectorLockoutAndReset) {
 
 TEST_P(CabinModel, KnobsStopAtTheirBounds) {
   const Panel& panel = GetParam();
+  // clang-format off
   struct Row {
     double altitude_ft, baro_inhg;  // on the ground: LDG ALT powers up at trunc(A)
     size_t rect;
@@ -318,15 +347,19 @@ TEST_P(CabinModel, KnobsStopAtTheirBounds) {
       {0, 30.95, kBaroUp, 10, panel.landing_baro, 31.0, "single-precision steps end on 31.0"},
       {0, 28.05, kBaroDown, 10, panel.landing_baro, 28.0, "and on 28.0"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
-    power_up({.altitude_ft = r.altitude_ft, .radio_height_m = 0, .on_ground = 1,
+    power_up({.altitude_ft = r.altitude_ft,
+              .radio_height_m = 0,
+              .on_ground = 1,
               .baro_inhg = r.baro_inhg});
     click(name(), r.rect);
     for (int i = 1; i < r.presses; ++i) repeat(name(), r.rect);
     step();
-    const double shown_value = r.element == kRateLimit ? value(name(), r.element) : window(r.element);
+    const double shown_value =
+        r.element == kRateLimit ? value(name(), r.element) : window(r.element);
     EXPECT_EQ(shown_value, r.expected);
     EXPECT_EQ(plays(name(), kClick), 0) << "the knobs are silent";
   }
@@ -339,6 +372,7 @@ TEST_P(CabinModel, LampsAndLighting) {
     if (l != kNone) lamps.push_back(l);
   sim.load("qa_vran_fdrentry");
   power_up({});  // pressurized, in the air: no light has its condition
+  // clang-format off
   struct Row {
     double volts;
     int32_t ohlights, dim;
@@ -353,6 +387,7 @@ TEST_P(CabinModel, LampsAndLighting) {
       {28, 2, 7, true, true, false, 1, "ohlights 2 is not on; dim kept within two pictures"},
       {28, 0, -2, false, false, false, 0, ""},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_token(753, r.volts);
@@ -379,6 +414,7 @@ TEST_P(CabinModel, LampsAndLighting) {
 class PressurizationTwins : public ModuleTest {};
 
 TEST_F(PressurizationTwins, TheLastUpdatedPanelWins) {
+  // clang-format off
   struct Row {
     std::vector<std::string> order;
     int32_t rate;
@@ -387,6 +423,7 @@ TEST_F(PressurizationTwins, TheLastUpdatedPanelWins) {
       {{"tarqpressure", "tarqpressureg"}, 0, "the glass panel, in manual control at K 0"},
       {{"tarqpressureg", "tarqpressure"}, 100, "the steam panel, climbing automatically"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);

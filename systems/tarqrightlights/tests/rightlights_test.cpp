@@ -9,8 +9,23 @@ namespace {
 constexpr const char* kPanel = "tarqrightlights";
 constexpr const char* kClick = "sound\\wovran\\click.wav";
 
-enum Element : size_t { kBackground, kLighting, kAntiCollision, kFloodLeft, kFloodRight, kWing, kPosStrobe };
-enum Rect : size_t { kAntiCollisionRect, kFloodLeftRect, kFloodRightRect, kWingRect, kStrobeUp, kStrobeDown };
+enum Element : size_t {
+  kBackground,
+  kLighting,
+  kAntiCollision,
+  kFloodLeft,
+  kFloodRight,
+  kWing,
+  kPosStrobe
+};
+enum Rect : size_t {
+  kAntiCollisionRect,
+  kFloodLeftRect,
+  kFloodRightRect,
+  kWingRect,
+  kStrobeUp,
+  kStrobeDown
+};
 
 class ExteriorLights : public ModuleTest {
  protected:
@@ -23,6 +38,7 @@ class ExteriorLights : public ModuleTest {
 };
 
 TEST_F(ExteriorLights, PosStrobeStepsWithinItsBoundsAndClicksOnlyOnAChange) {
+  // clang-format off
   struct Row {
     int32_t start;
     size_t rect;
@@ -39,6 +55,7 @@ TEST_F(ExteriorLights, PosStrobeStepsWithinItsBoundsAndClicksOnlyOnAChange) {
       {-1, kStrobeDown, 0, true, 0, "an outside value: at most 1 steps up"},
       {5, kStrobeUp, 4, true, 2, "not 0 steps down; the picture stays within three"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     set_var("strobesw", r.start);
@@ -53,6 +70,7 @@ TEST_F(ExteriorLights, PosStrobeStepsWithinItsBoundsAndClicksOnlyOnAChange) {
 }
 
 TEST_F(ExteriorLights, LightSwitchesSendKeyEventsAndShowTheSimulator) {
+  // clang-format off
   struct Row {
     size_t rect;
     uint32_t event;
@@ -62,6 +80,7 @@ TEST_F(ExteriorLights, LightSwitchesSendKeyEventsAndShowTheSimulator) {
       {kAntiCollisionRect, 0x102bf, 368, kAntiCollision},
       {kWingRect, 0x1034a, 621, kWing},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.element);
     sim.set_key_effect(r.event, [](Simulator&, int32_t) {});  // a simulator that does not react
@@ -85,7 +104,10 @@ TEST_F(ExteriorLights, FloodLightsToggleTheirOwnPicture) {
   struct Row {
     size_t rect;
     double left, right;
-  } rows[] = {{kFloodLeftRect, 1, 0}, {kFloodRightRect, 1, 1}, {kFloodLeftRect, 0, 1}, {kFloodRightRect, 0, 0}};
+  } rows[] = {{kFloodLeftRect, 1, 0},
+              {kFloodRightRect, 1, 1},
+              {kFloodLeftRect, 0, 1},
+              {kFloodRightRect, 0, 0}};
   EXPECT_EQ(value(kPanel, kFloodLeft), 0) << "both start at 0";
   for (const Row& r : rows) {
     const int before = clicks();
