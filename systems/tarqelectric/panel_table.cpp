@@ -38,8 +38,12 @@ enum : uint32_t {
   kBmpCsdLighting = 0x1700,
   kBmpPlacard = 0x1800,  // six placards and their lighting, two ids each: 0x1800, 0x1a00, ...
 };
-constexpr uint32_t placard(int k) { return kBmpPlacard + 0x200 * k; }
-constexpr uint32_t placard_lighting(int k) { return placard(k) + 0x100; }
+constexpr uint32_t placard(int k) {
+  return kBmpPlacard + 0x200 * k;
+}
+constexpr uint32_t placard_lighting(int k) {
+  return placard(k) + 0x100;
+}
 
 constexpr Point kNeedlePivot{2, 36};
 constexpr Point kSmallNeedlePivot{2, 22};
@@ -69,8 +73,8 @@ bool apu_feeds(Side side) {
 }
 bool ext_feeds(Side side) {
   return electrics.engine_gen[side] == 0 &&
-         !(controls.apu_bus[side] == 1 && apu.gen_on_line == 1) &&
-         electrics.ext_available == 1 && controls.ext_bus[side] == 1;
+         !(controls.apu_bus[side] == 1 && apu.gen_on_line == 1) && electrics.ext_available == 1 &&
+         controls.ext_bus[side] == 1;
 }
 
 double switch_picture(ElementRef& e) {
@@ -198,8 +202,12 @@ constexpr ElementRow ac_meter(Point pivot, const NeedlePoint (&points)[N], int32
 
 // The six placards along the foot of the panel; each one's lighting icon (hiding form) comes
 // right after it and covers it.
-constexpr Point placard_at(int k) { return {70 + 88 * k, 402}; }
-constexpr ElementRow placard_image(int k) { return static_image(placard(k), placard_at(k)); }
+constexpr Point placard_at(int k) {
+  return {70 + 88 * k, 402};
+}
+constexpr ElementRow placard_image(int k) {
+  return static_image(placard(k), placard_at(k));
+}
 constexpr ElementRow placard_light(int k) {
   return icon(placard_lighting(k), placard_at(k), 2, &overlay_x);
 }
@@ -217,6 +225,7 @@ constexpr ElementRow placard_light(int k) {
 //   41 DC L second, 42 DC R first, 43 DC R second; meter 44 AC needle 25..100,
 //   45 AC needle 25..115, 46 DC needle -40..40;
 //   lighting 47 upper area, 48 CSD gauges, 49..60 six placards each followed by its lighting.
+// clang-format off
 constexpr ElementRow kElements[] = {
     static_image(kBmpBackground),
     lighting_overlay(kBmpLighting, OverlayForm::Hiding),
@@ -282,6 +291,7 @@ constexpr ElementRow kElements[] = {
     placard_image(4), placard_light(4),
     placard_image(5), placard_light(5),
 };
+// clang-format on
 
 // Mouse rectangles, in this order (index: control, cursor):
 //   0 APU load selector upper (2), 1 lower (1); 2 APU master upper (2), 3 lower (1);
@@ -344,14 +354,13 @@ constexpr SimToken kTokens[] = {
 };
 
 NamedVar* const kBindings[] = {
-    &named.extpwr,    &named.apufire,   &named.dim,          &named.test,
-    &named.ohlights,  &named.lgenreset, &named.rgenreset,    &named.simcsdl,
-    &named.simcsdr,   &named.emerpwr,   &named.lbus,         &named.rbus,
-    &named.ldcbus,    &named.rdcbus,    &named.emergac,      &named.emergdc,
-    &named.dcbusoff,  &named.lcsdoil,   &named.rcsdoil,      &named.lgenb,
-    &named.rgenb,     &named.apuair,    &named.apugenoff,    &named.lbusoff,
-    &named.rbusoff,   &named.bothacoff, &named.lcsdpress,    &named.rcsdpress,
-    &named.bothcsdpress, &named.apuoil, &named.apuagent1,    &named.apuagent2,
+    &named.extpwr,    &named.apufire,   &named.dim,       &named.test,         &named.ohlights,
+    &named.lgenreset, &named.rgenreset, &named.simcsdl,   &named.simcsdr,      &named.emerpwr,
+    &named.lbus,      &named.rbus,      &named.ldcbus,    &named.rdcbus,       &named.emergac,
+    &named.emergdc,   &named.dcbusoff,  &named.lcsdoil,   &named.rcsdoil,      &named.lgenb,
+    &named.rgenb,     &named.apuair,    &named.apugenoff, &named.lbusoff,      &named.rbusoff,
+    &named.bothacoff, &named.lcsdpress, &named.rcsdpress, &named.bothcsdpress, &named.apuoil,
+    &named.apuagent1, &named.apuagent2,
 };
 
 }  // namespace

@@ -42,18 +42,34 @@ TickDeadline apu_shutdown{Clock::Second};
 TickDeadline apu_ready{Clock::Second};
 
 // The values refreshed at the last update, which the clicks also read.
-double battery() { return sim(SimBatteryMaster); }
-double tick() { return sim(SimTickCount); }
-double clock_second() { return sim(SimClockSecond); }
-bool on_ground() { return sim(SimOnGround) == 1.0; }
-int32_t tick_integer_plus(int32_t n) { return saturating_add(panel.tick, n); }
+double battery() {
+  return sim(SimBatteryMaster);
+}
+double tick() {
+  return sim(SimTickCount);
+}
+double clock_second() {
+  return sim(SimClockSecond);
+}
+bool on_ground() {
+  return sim(SimOnGround) == 1.0;
+}
+int32_t tick_integer_plus(int32_t n) {
+  return saturating_add(panel.tick, n);
+}
 
-const NamedVar& genreset(Side side) { return side == kLeft ? named.lgenreset : named.rgenreset; }
-const NamedVar& csd_oil(Side side) { return side == kLeft ? named.lcsdoil : named.rcsdoil; }
+const NamedVar& genreset(Side side) {
+  return side == kLeft ? named.lgenreset : named.rgenreset;
+}
+const NamedVar& csd_oil(Side side) {
+  return side == kLeft ? named.lcsdoil : named.rcsdoil;
+}
 const NamedVar& simulated_csd_failure(Side side) {
   return side == kLeft ? named.simcsdl : named.simcsdr;
 }
-Side other(Side side) { return side == kLeft ? kRight : kLeft; }
+Side other(Side side) {
+  return side == kLeft ? kRight : kLeft;
+}
 
 // ---- The update's steps, in the order update() runs them ------------------------------------
 
@@ -263,7 +279,9 @@ void dc_buses() {
   named.rdcbus.set(x.dc_value[kRight] != 0 ? 1 : 0);
 }
 
-int32_t flag(bool value) { return value ? 1 : 0; }
+int32_t flag(bool value) {
+  return value ? 1 : 0;
+}
 
 void publish_flags() {
   const Electrics& x = electrics;
@@ -389,10 +407,10 @@ void power_up() {
   apu = Apu{};
   electrics = Electrics{};
   battery_charge = BatteryCharge{};
-  for (TickDeadline* t : {&start_spring, &gen_reset_spring[kLeft], &gen_reset_spring[kRight],
-                          &apu_gen_reset, &csd_test_end, &agent_pictures,
-                          &disconnect_pictures[kLeft], &disconnect_pictures[kRight],
-                          &apu_shutdown, &apu_ready})
+  for (TickDeadline* t :
+       {&start_spring, &gen_reset_spring[kLeft], &gen_reset_spring[kRight], &apu_gen_reset,
+        &csd_test_end, &agent_pictures, &disconnect_pictures[kLeft], &disconnect_pictures[kRight],
+        &apu_shutdown, &apu_ready})
     t->reset();
 }
 
@@ -513,7 +531,9 @@ void agent_push(int agent) {
   click();
 }
 
-void csd_guard(Side side) { toggle_and_click(controls.csd_guard[side]); }
+void csd_guard(Side side) {
+  toggle_and_click(controls.csd_guard[side]);
+}
 
 // Repeats while held; only under an open guard. No click.
 void csd_disconnect(Side side) {
@@ -546,6 +566,8 @@ double ac_meter_step(double value, int needle) {
       value = slew(value, x.meter_flag[side] == 1 ? 125.0 : kAcMeterFloor, 10.0);
       break;
     }
+    case kMeterBatteryVolts:
+    case kMeterBatteryCurrent:
     default:
       value -= needle == 0 ? 25 : 10;
       break;
@@ -579,6 +601,7 @@ double dc_meter_step(double value) {
       return dc_meter_generator(value, electrics.bus_volts[kRight]);
     case kMeterBatteryVolts:
       return slew(value, static_cast<double>(electrics.battery_volts), 1.0);
+    case kMeterBatteryCurrent:
     default:
       return battery_current_step(value);
   }

@@ -65,24 +65,24 @@ extern Apu apu;
 
 // What the update computes for the buses, needles and meter, and the copies it takes.
 struct Electrics {
-  int32_t engine_gen[2];      // G1, G2: the simulator's engine generator flags
-  float n2_left;              // N2L, percent (kept as a float)
-  int32_t n2_right;           // N2R, percent (truncated)
-  int32_t battery_volts;      // truncated battery voltage
-  int32_t emerpwr;            // copy of emerpwr
-  int32_t ext_available;      // external power plugged in and permitted on the ground
-  int32_t ac_bus[2];          // lbus, rbus as computed
+  int32_t engine_gen[2];  // G1, G2: the simulator's engine generator flags
+  float n2_left;          // N2L, percent (kept as a float)
+  int32_t n2_right;       // N2R, percent (truncated)
+  int32_t battery_volts;  // truncated battery voltage
+  int32_t emerpwr;        // copy of emerpwr
+  int32_t ext_available;  // external power plugged in and permitted on the ground
+  int32_t ac_bus[2];      // lbus, rbus as computed
   int32_t csd_disconnected[2];
-  int32_t csd_needle[2];      // CSD oil needles, psi
-  int32_t csd_test_target[2]; // where the needle climbs during the CSD test, psi
-  int32_t apu_gen_volts;      // 115 while the APU generator is on line
-  int32_t ext_volts;          // 125 while external power is available
-  int32_t bus_volts[2];       // 115 while the AC bus is powered
-  int32_t gen_load[2];        // generator load needles' targets, 0, 13 or 26
-  int32_t apu_load;           // APU load needle's target, 0, 13 or 26
-  int32_t dc_value[2];        // DC needles' targets, 20 while the DC bus is powered
-  int32_t meter_flag[2];      // generator reading on the AC meter
-  int32_t apu_feed_lit[2];    // APU-to-bus lights as last drawn (the load and apugenoff read them)
+  int32_t csd_needle[2];       // CSD oil needles, psi
+  int32_t csd_test_target[2];  // where the needle climbs during the CSD test, psi
+  int32_t apu_gen_volts;       // 115 while the APU generator is on line
+  int32_t ext_volts;           // 125 while external power is available
+  int32_t bus_volts[2];        // 115 while the AC bus is powered
+  int32_t gen_load[2];         // generator load needles' targets, 0, 13 or 26
+  int32_t apu_load;            // APU load needle's target, 0, 13 or 26
+  int32_t dc_value[2];         // DC needles' targets, 20 while the DC bus is powered
+  int32_t meter_flag[2];       // generator reading on the AC meter
+  int32_t apu_feed_lit[2];     // APU-to-bus lights as last drawn (the load and apugenoff read them)
 };
 extern Electrics electrics;
 

@@ -1,10 +1,10 @@
 // The battery charge counters on their own: a charge that never ends keeps adding to them on
 // every update, which the electrical panel can run for as long as a flight lasts.
+#include "battery_charge.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "battery_charge.h"
 
 namespace electric {
 namespace {

@@ -16,6 +16,7 @@ inline constexpr const char* kStartSound = "sound\\wovran\\apustart.wav";
 inline constexpr const char* kRunSound = "sound\\wovran\\apurun.wav";
 inline constexpr const char* kShutSound = "sound\\wovran\\apushut.wav";
 
+// clang-format off
 // Mouse rectangles, in list order.
 enum Rect : size_t {
   kLoadUpper, kLoadLower, kMasterUpper, kMasterLower, kFire, kBatteryLower, kBatteryUpper,
@@ -45,6 +46,8 @@ enum Token : int32_t {
   kEngine1Generator = 566, kEngine2Generator = 576, kEngine1N2 = 625, kEngine2N2 = 644,
   kBatteryVoltage = 752, kBusVolts = 753, kBatteryMaster = 759,
 };
+
+// clang-format on
 
 inline constexpr uint32_t kKeyBatteryMasterToggle = 0x102c1;
 

@@ -27,11 +27,11 @@ TEST_F(ElectricTest, RecordsFollowThePanelsOrder) {
   EXPECT_EQ(m.refresh_count, 11);
 
   const std::vector<std::string> bindings = {
-      "extpwr",   "apufire",   "dim",       "test",     "ohlights",  "lgenreset", "rgenreset",
-      "simcsdl",  "simcsdr",   "emerpwr",   "lbus",     "rbus",      "ldcbus",    "rdcbus",
-      "emergac",  "emergdc",   "dcbusoff",  "lcsdoil",  "rcsdoil",   "lgenb",     "rgenb",
-      "apuair",   "apugenoff", "lbusoff",   "rbusoff",  "bothacoff", "lcsdpress", "rcsdpress",
-      "bothcsdpress", "apuoil", "apuagent1", "apuagent2"};
+      "extpwr",       "apufire",   "dim",       "test",     "ohlights",  "lgenreset", "rgenreset",
+      "simcsdl",      "simcsdr",   "emerpwr",   "lbus",     "rbus",      "ldcbus",    "rdcbus",
+      "emergac",      "emergdc",   "dcbusoff",  "lcsdoil",  "rcsdoil",   "lgenb",     "rgenb",
+      "apuair",       "apugenoff", "lbusoff",   "rbusoff",  "bothacoff", "lcsdpress", "rcsdpress",
+      "bothcsdpress", "apuoil",    "apuagent1", "apuagent2"};
   EXPECT_EQ(m.bound, bindings);
   EXPECT_TRUE(m.registered.empty());
 
@@ -47,8 +47,10 @@ TEST_F(ElectricTest, RecordsFollowThePanelsOrder) {
   }
 
   // Kinds (0 static, 1 needle, 3 slider, 4 icon) and the icons' picture counts in chain order.
+  // clang-format off
   const std::string kinds = "03" "4444444" "44444" "44444444444444444" "1111111111111" "111"
                             "33" "040404040404";
+  // clang-format on
   ASSERT_EQ(m.elements.size(), kinds.size());
   ASSERT_EQ(static_cast<size_t>(kElementCount), kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(m.elements[i]->kind, kinds[i] - '0') << i;
@@ -61,6 +63,7 @@ TEST_F(ElectricTest, RecordsFollowThePanelsOrder) {
   const struct {
     size_t element;
     std::vector<double> values;
+    // clang-format off
   } needles[] = {
       {kApuSpeed, {0, 100}},          {kApuSecond, {0, 5}},
       {kApuTemperature, {0, 400, 500, 600, 700}},
@@ -72,6 +75,7 @@ TEST_F(ElectricTest, RecordsFollowThePanelsOrder) {
       {kDcR2, {0, 20}},               {kAcMeter1, {25, 100}},
       {kAcMeter2, {25, 115}},         {kDcMeter, {-40, 40}},
   };
+  // clang-format on
   for (const auto& n : needles) {
     SCOPED_TRACE(n.element);
     const auto* record = reinterpret_cast<const gauge::NeedleRecord*>(m.elements[n.element]);
@@ -96,6 +100,7 @@ TEST_F(ElectricTest, PowerUpAtTheFirstDraw) {
   const struct {
     size_t element;
     double value;
+    // clang-format off
   } pictures[] = {
       {kGenLSwitch, 2},    {kGenRSwitch, 2},    {kMasterSwitch, 0},  {kLoadSelector, 0},
       {kFireSwitch, 0},    {kApuBusLSwitch, 1}, {kApuBusRSwitch, 1}, {kExtBusLSwitch, 0},
@@ -103,6 +108,7 @@ TEST_F(ElectricTest, PowerUpAtTheFirstDraw) {
       {kApuGenSwitch, 1},  {kCsdTestButton, 0}, {kAgent1Push, 0},    {kAgent2Push, 0},
       {kGuardLSwitch, 0},  {kGuardRSwitch, 0},  {kMeterSelectorNeedle, 5},
   };
+  // clang-format on
   sim.reset();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -397,20 +403,18 @@ TEST_F(ElectricTest, ApuStartAbandonedOrRunStopped) {
     double temperature;
     const char* why;
   } rows[] = {
-      {false, [this] { set_token(kBatteryMaster, 0); }, 12.625 * 0.995,
-       75 * 0.998, "battery 0: A still rises once, then both decay"},
-      {false, [this] { click(kPanel, kFire); }, 12.5 * 0.995,
-       75 * 0.998, "fire switch pulled"},
-      {false, [this] { set_var("apufire", 1); }, 12.5 * 0.995, 75 * 0.998,
-       "APU fire"},
-      {false, [this] { click(kPanel, kMasterUpper); }, 12.5 * 0.995,
-       75 * 0.998, "OFF during the start"},
-      {true, [this] { set_token(kBatteryMaster, 0); }, 103.125 * 0.995,
-       618 * 0.998, "battery 0 while running"},
-      {true, [this] { click(kPanel, kFire); }, 103.125 * 0.995,
-       618 * 0.998, "fire switch while running"},
-      {true, [this] { set_var("apufire", 1); }, 103.125 * 0.995,
-       618 * 0.998, "APU fire while running"},
+      {false, [this] { set_token(kBatteryMaster, 0); }, 12.625 * 0.995, 75 * 0.998,
+       "battery 0: A still rises once, then both decay"},
+      {false, [this] { click(kPanel, kFire); }, 12.5 * 0.995, 75 * 0.998, "fire switch pulled"},
+      {false, [this] { set_var("apufire", 1); }, 12.5 * 0.995, 75 * 0.998, "APU fire"},
+      {false, [this] { click(kPanel, kMasterUpper); }, 12.5 * 0.995, 75 * 0.998,
+       "OFF during the start"},
+      {true, [this] { set_token(kBatteryMaster, 0); }, 103.125 * 0.995, 618 * 0.998,
+       "battery 0 while running"},
+      {true, [this] { click(kPanel, kFire); }, 103.125 * 0.995, 618 * 0.998,
+       "fire switch while running"},
+      {true, [this] { set_var("apufire", 1); }, 103.125 * 0.995, 618 * 0.998,
+       "APU fire while running"},
   };
   sim.reset();
   for (const Row& r : rows) {
@@ -511,6 +515,7 @@ TEST_F(ElectricTest, BusLogicWithTheApuRunning) {
     int lbus, rbus, ldc, rdc, eac, edc;
     int apu_l_light, apu_r_light, ext_l_light, ext_r_light;
     const char* why;
+    // clang-format off
   } rows[] = {
       {0, 0, {1, 1, 0, 0, 1, 1}, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
        "the APU alone on the ground feeds both buses through both bus switches"},
@@ -541,6 +546,7 @@ TEST_F(ElectricTest, BusLogicWithTheApuRunning) {
       {0, 0, {0, 0, 0, 0, 1, 1}, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
        "EMER PWR needs the battery"},
   };
+  // clang-format on
   Switches now{1, 1, 0, 0, 1, 1};
   auto set = [&](int& state, int want, size_t rect) {
     if (state != want) click(kPanel, rect);
@@ -801,8 +807,8 @@ TEST_F(ElectricTest, MeterNeedlesStepPerCallForEachSelectorPosition) {
     set_var("extpwr", 1);
     update();
     click(kPanel, kMeterLeft);
-    expect_calls({35, 45, 55, 65, 75, 85, 95, 105, 115, 125, 125}, {}, {27, 26, 25, 24, 23, 22,
-                 21, 20, 19, 18, 17});
+    expect_calls({35, 45, 55, 65, 75, 85, 95, 105, 115, 125, 125}, {},
+                 {27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17});
   }
   {
     SCOPED_TRACE("0 APU generator: off line, toward 0 but never below 25");

@@ -6,7 +6,7 @@
 namespace host::electric_test {
 namespace {
 
-constexpr size_t kTestButton = 2;   // recorder entry panel rectangles
+constexpr size_t kTestButton = 2;  // recorder entry panel rectangles
 constexpr size_t kEventButton = 3;
 
 const char* const kBuses[] = {"lbus", "rbus", "ldcbus", "rdcbus", "emergac", "emergdc"};
