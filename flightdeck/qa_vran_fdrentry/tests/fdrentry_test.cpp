@@ -187,6 +187,19 @@ TEST_F(RecorderEntry, LightingAndPictures) {
   EXPECT_EQ(value(kPanel, kDigitA + 1), 7);
 }
 
+TEST_F(RecorderEntry, WithoutAnOhpanelInTheRegistryItRunsUnlit) {
+  sim.reset();
+  sim.registry().set_unknown_names(Registry::UnknownNames::Refuse);
+  start({kPanel});
+  step();
+  click(kPanel, kTest);
+  step(5);
+  EXPECT_FALSE(sim.registry().exists("ohpanel")) << "the binding is left empty";
+  EXPECT_EQ(value(kPanel, kLighting), 0);
+  EXPECT_FALSE(lit(kPanel, kDigitA));
+  EXPECT_EQ(var("test"), 0) << "the lamp test works as ever";
+}
+
 TEST_F(RecorderEntry, KillStopsSoundsFreesAndUnregistersInOrder) {
   LoadedModule& m = module(kPanel);
   sim.kill(m);

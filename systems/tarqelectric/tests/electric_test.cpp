@@ -827,6 +827,37 @@ TEST_F(ElectricTest, MeterNeedlesStepPerCallForEachSelectorPosition) {
   }
 }
 
+TEST_F(ElectricTest, GeneratorReadingOnTheAcMeterNeedsItsSwitchResetFlagCsdAndPressure) {
+  struct Row {
+    std::vector<size_t> clicks;
+    int32_t lgenreset, lcsdoil;
+    double needle;  // after a dozen calls at the left generator position
+    const char* why;
+  } rows[] = {
+      {{}, 0, 351, 125, "switch at OFF, no reset flag, CSD connected at 351 psi"},
+      {{}, 0, 350, 25, "CSD pressure below 351"},
+      {{}, 1, 400, 25, "the reset flag set from outside"},
+      {{kGenLUpper, kGenLUpper}, 0, 400, 25, "the switch at RESET"},
+      {{kGuardL, kDisconnectL}, 0, 400, 25, "the CSD disconnected"},
+  };
+  sim.reset();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    Simulator::Scoped scoped(sim);
+    set_token(kEngine1N2, 30);  // the pressure holds where it is set
+    start({kPanel});
+    step();
+    for (int i = 0; i < 3; ++i) click(kPanel, kMeterLeft);  // 5 to 2
+    for (size_t rect : r.clicks) click(kPanel, rect);
+    set_var("lgenreset", r.lgenreset);
+    set_var("lcsdoil", r.lcsdoil);
+    update();
+    frames(12);
+    EXPECT_EQ(element(kAcMeter1), r.needle);
+    EXPECT_EQ(element(kAcMeter2), r.needle);
+  }
+}
+
 // ---- Battery charge --------------------------------------------------------------------------
 
 TEST_F(ElectricTest, BatteryChargesAFewSecondsAMinuteOnTheRightBus) {
