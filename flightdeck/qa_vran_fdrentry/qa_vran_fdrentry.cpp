@@ -23,12 +23,13 @@ TickDeadline event_deadline{Clock::Tick, 0};
 // The tick refreshed at the last update: the presses start their deadlines from it.
 double last_tick() { return sim(SimTickCount); }
 
-// The selector and the wheels compare as unsigned: an outside value below 0 is never raised.
+// The selector and the wheels compare as unsigned: an outside value below 0 is never raised,
+// and a down click lowers it further, down to the int32 minimum.
 void step_unsigned_up(int32_t& value, uint32_t top) {
   if (static_cast<uint32_t>(value) <= top - 1) ++value;
 }
 void step_down_unless_zero(int32_t& value) {
-  if (value != 0) --value;
+  if (value != 0) value = saturating_add(value, -1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The recorder entry panel through the stand-in: its registrations, the TEST and EVENT timing,
 // the selector and wheels, the lighting and its first draw and kill.
+#include <cstdint>
+#include <iterator>
+
 #include "module_test.h"
 
 namespace host {
@@ -34,6 +37,33 @@ TEST_F(RecorderEntry, RegistersItsTenNamesInOrderAndOwnsThem) {
   for (const std::string& name : expected) EXPECT_EQ(sim.registry().owner(name), kPanel);
   EXPECT_TRUE(module(kPanel).contains(sim.registry().address("test")))
       << "every binder of test reads the panel's own int32";
+}
+
+TEST_F(RecorderEntry, RecordsFollowThePanelsOrder) {
+  LoadedModule& m = module(kPanel);
+  const auto* vars = reinterpret_cast<const gauge::ModuleVar*>(
+      reinterpret_cast<const uint8_t*>(m.header) + 0xc8);
+  EXPECT_EQ(vars[0].token, 1) << "SimTickCount";
+  EXPECT_EQ(m.refresh_count, 1);
+
+  // Background, lighting (2), mode selector (3), EVENT and TEST lamps (2), seven wheels (10).
+  const int32_t pictures[] = {0, 2, 3, 2, 2, 10, 10, 10, 10, 10, 10, 10};
+  ASSERT_EQ(m.elements.size(), std::size(pictures));
+  EXPECT_EQ(m.elements[0]->kind, gauge::StaticImageElement);
+  for (size_t i = 1; i < m.elements.size(); ++i) {
+    ASSERT_EQ(m.elements[i]->kind, gauge::IconElement) << i;
+    EXPECT_EQ(reinterpret_cast<const gauge::IconRecord*>(m.elements[i])->pictures, pictures[i]);
+  }
+
+  // Mode up, mode down, TEST, EVENT, then per wheel up and down; all single clicks.
+  std::vector<int32_t> cursors = {1, 2, 5, 5};
+  for (int d = 0; d < 7; ++d) cursors.insert(cursors.end(), {1, 2});
+  ASSERT_EQ(m.children.size(), cursors.size());
+  for (size_t i = 0; i < cursors.size(); ++i) {
+    EXPECT_EQ(m.children[i]->cursor, cursors[i]) << i;
+    EXPECT_EQ(m.children[i]->flags, 0x20000000u) << i;
+  }
+  EXPECT_TRUE(sim.sound_events().empty()) << "the panel plays no sound";
 }
 
 TEST_F(RecorderEntry, FirstDrawClearsEverythingAndTurnsTheLightingOff) {
@@ -119,6 +149,8 @@ TEST_F(RecorderEntry, SelectorAndWheelsStopAtTheirBounds) {
       {"g", 8, digit_up(6), 9, "g up"},
       {"d", 5, digit_down(3), 4, "d down"},
       {"c", -3, digit_up(2), -3, "negative wheel not raised"},
+      {"e", INT32_MIN, digit_down(4), INT32_MIN, "the lowest value stays the lowest"},
+      {"fdrmode", INT32_MIN, kModeDown, INT32_MIN, "likewise the mode"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -153,6 +185,19 @@ TEST_F(RecorderEntry, LightingAndPictures) {
   EXPECT_EQ(value(kPanel, kModeSelector), 2) << "-1 read unsigned shows the last picture";
   EXPECT_EQ(value(kPanel, kDigitA), 9);
   EXPECT_EQ(value(kPanel, kDigitA + 1), 7);
+}
+
+TEST_F(RecorderEntry, WithoutAnOhpanelInTheRegistryItRunsUnlit) {
+  sim.reset();
+  sim.registry().set_unknown_names(Registry::UnknownNames::Refuse);
+  start({kPanel});
+  step();
+  click(kPanel, kTest);
+  step(5);
+  EXPECT_FALSE(sim.registry().exists("ohpanel")) << "the binding is left empty";
+  EXPECT_EQ(value(kPanel, kLighting), 0);
+  EXPECT_FALSE(lit(kPanel, kDigitA));
+  EXPECT_EQ(var("test"), 0) << "the lamp test works as ever";
 }
 
 TEST_F(RecorderEntry, KillStopsSoundsFreesAndUnregistersInOrder) {
