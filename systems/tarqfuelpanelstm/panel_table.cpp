@@ -126,10 +126,16 @@ constexpr SimToken kTokens[] = {
     SimEngine2FuelSelector, SimClockSecond,
 };
 
+// The ignition selector and the left-hand lighting flag are bound for components outside the
+// flight deck and never used here.
+NamedVar ignselect{pv::ignselect};
+NamedVar lhlights{pv::lhlights};
+
 NamedVar* const kBindings[] = {
     &apuair,    &lxfeedair, &rxfeedair, &fuelxfeed, &lbus,      &rbus,
     &ohlights,  &startair,  &lboost,    &rboost,    &ctrlow,    &ctrpump,
     &lfuelheat, &rfuelheat, &lstart,    &rstart,    &lignition, &rignition,
+    &ignselect, &lhlights,
 };
 
 }  // namespace
