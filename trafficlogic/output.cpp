@@ -101,7 +101,8 @@ void write_node_block(std::FILE* out, const VerticalTrackerNode& n, float T) {
       break;
   }
   if (fine_quantum)
-    std::fprintf(out, "Initialization = %s\n", word(n.Initialization, "Completed", "Not_Completed"));
+    std::fprintf(out, "Initialization = %s\n",
+                 word(n.Initialization, "Completed", "Not_Completed"));
   std::fprintf(out, "Track_Firmness = %d\n", n.Track_Firmness);
   std::fprintf(out, "Switch_Ct = %d\n", n.Switch_Ct);
   if (!fine_quantum)
@@ -150,8 +151,9 @@ void TcasLogic::write_intruder_displays() {
     const int threat = threat_class(itf.Intruder_Status);
     const unsigned arrow = static_cast<unsigned>(itf.Display_Arrow) & 0xFu;  // -1 gives 0xF
     const unsigned host_bits = static_cast<unsigned>(display->display_word) & 0xFF000000u;
-    display->display_word = static_cast<std::int32_t>(host_bits | static_cast<unsigned>(threat) << 20 |
-                                                      arrow << 16 | score_bits(itf.Traffic_Score));
+    display->display_word =
+        static_cast<std::int32_t>(host_bits | static_cast<unsigned>(threat) << 20 | arrow << 16 |
+                                  score_bits(itf.Traffic_Score));
     display->rel_alt = -itf.rz;
     display->filled = 1;
     if (log_file != nullptr) {
@@ -177,9 +179,9 @@ void TcasLogic::write_state_report(float T, int detail) {
   std::fprintf(out, "Increase_Descend_Inhibit = %s\n",
                word(Increase_Descend_Inhibit, "Inhib", "Not_Inhib"));
   static const char* const kSwitchWords[] = {"No_Switch", "One_Report", "Two_Reports"};
-  std::fprintf(out, "Switch_Own_Tracker = %s\n",
-               Switch_Own_Tracker >= 0 && Switch_Own_Tracker <= 2 ? kSwitchWords[Switch_Own_Tracker]
-                                                                  : "");
+  std::fprintf(
+      out, "Switch_Own_Tracker = %s\n",
+      Switch_Own_Tracker >= 0 && Switch_Own_Tracker <= 2 ? kSwitchWords[Switch_Own_Tracker] : "");
   std::fprintf(out, "Own_Tracker = %s\n", word(Own_Tracker, "Fine_Tracker", "100ft_Tracker"));
   if (Own_Tracker && fine_tracker != nullptr)
     std::fprintf(out, "Own_Tracker_Softness = %d\n", fine_tracker->softness);

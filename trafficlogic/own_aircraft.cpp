@@ -19,13 +19,13 @@ constexpr int kFineSoftnessMin = 3;
 constexpr float kFineGateFtPerSoftness = 65;
 constexpr float kFineAlpha = 0.58f;
 constexpr float kFineBeta = 0.25f;
-constexpr float kSwitchToFineFt = 325;         // largest disagreement of two fine points
-constexpr float kSwitchTo100ftRateFps = 200;   // largest disagreement rate of 100-ft points
-constexpr float kGroundBelowFt = 50;           // radio altitude: "Air" becomes "Gnd" below
-constexpr float kAirAboveFt = 60;              // "Gnd" becomes "Air" above
-constexpr int kRadioLostAirCycles = 2;         // invalid radio updates after which it is "Air"
-constexpr float kAlerterSettleS = 5;           // a selection is usable after this
-constexpr float kAlerterForgetS = 300;         // an unusable alerter forgets the selection
+constexpr float kSwitchToFineFt = 325;        // largest disagreement of two fine points
+constexpr float kSwitchTo100ftRateFps = 200;  // largest disagreement rate of 100-ft points
+constexpr float kGroundBelowFt = 50;          // radio altitude: "Air" becomes "Gnd" below
+constexpr float kAirAboveFt = 60;             // "Gnd" becomes "Air" above
+constexpr int kRadioLostAirCycles = 2;        // invalid radio updates after which it is "Air"
+constexpr float kAlerterSettleS = 5;          // a selection is usable after this
+constexpr float kAlerterForgetS = 300;        // an unusable alerter forgets the selection
 constexpr int kInhibitWarmupUpdates = 5;
 
 class OwnAircraftUpdate {
@@ -115,8 +115,8 @@ class OwnAircraftUpdate {
   // A step of the own 100-ft node; the node pointer is stored back. False without a node.
   bool track_own(float time, bool alt_valid, bool new_track, float rate, float alt) {
     TcasLogic& l = logic_;
-    AltitudeReport report{&l, l.own_altitude_node, new_track, true, false, time, alt_valid, rate,
-                          alt};
+    AltitudeReport report{&l,   l.own_altitude_node, new_track, true, false,
+                          time, alt_valid,           rate,      alt};
     track_altitude(report);
     l.own_altitude_node = report.nptr;
     return report.nptr != nullptr;

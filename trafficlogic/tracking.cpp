@@ -15,19 +15,18 @@ namespace tcas {
 
 namespace {
 
-constexpr float kStartRangeVariance = 1225;   // ft2, (35 ft)^2
-constexpr float kGateRangeFt = 18000;         // the HMD gate's modified tau range
+constexpr float kStartRangeVariance = 1225;  // ft2, (35 ft)^2
+constexpr float kGateRangeFt = 18000;        // the HMD gate's modified tau range
 constexpr float kGateRangeSquared = 324000000;
 constexpr float kGateTauS = 100;
-constexpr float kGateClosingFps = -10;        // slowest closing rate the gate divides by
-constexpr float kHalfGravity = 16.1f;         // ft/s2: a coasting HMD shrinks by g t^2 / 2
+constexpr float kGateClosingFps = -10;           // slowest closing rate the gate divides by
+constexpr float kHalfGravity = 16.1f;            // ft/s2: a coasting HMD shrinks by g t^2 / 2
 constexpr float kNoBearingHmdFt = 607611.5625f;  // 100 NM
 constexpr int kManeuverCycles = 10;
 
 class IntruderUpdate {
  public:
-  IntruderUpdate(TcasLogic& owner, const SurveillanceReport& report,
-                 TCAS_intruder_display* display)
+  IntruderUpdate(TcasLogic& owner, const SurveillanceReport& report, TCAS_intruder_display* display)
       : owner_(owner), report_(report), display_(display) {}
 
   void process_report() {
@@ -108,9 +107,15 @@ class IntruderUpdate {
 
   void track_vertical(bool new_track, bool alt_reporting) {
     const SurveillanceReport& rep = report_;
-    AltitudeReport altitude{&owner_,          itf_->nptr,    new_track,
-                            alt_reporting,    rep.quantum_25ft, rep.time,
-                            rep.alt_valid,    0,             static_cast<float>(rep.altitude)};
+    AltitudeReport altitude{&owner_,
+                            itf_->nptr,
+                            new_track,
+                            alt_reporting,
+                            rep.quantum_25ft,
+                            rep.time,
+                            rep.alt_valid,
+                            0,
+                            static_cast<float>(rep.altitude)};
     track_altitude(altitude);
     itf_->nptr = altitude.nptr;
   }
@@ -145,7 +150,7 @@ class IntruderUpdate {
         const float h2 = r2_squared - r2_squared * (t.rd2 * t.rd2) / speed_squared;
         if (h2 > 0) {
           const float h = std::sqrt(h2);
-          const float s = std::sqrt(speed_squared);  // relative speed
+          const float s = std::sqrt(speed_squared);   // relative speed
           const float u = t.r2 * t.rd2 / s + s * T0;  // along-track distance after T0
           r2_ = std::sqrt(u * u + h * h);
           rd2_ = u * s / r2_;
@@ -248,8 +253,8 @@ class IntruderUpdate {
   void detect_maneuver() {
     const SurveillanceReport& rep = report_;
     ItfEntry& t = *itf_;
-    maneuver_ = t.Range_Trackers &&
-                (t.rdd_trend < 0 || e2_ < -3 * std::max(sigma_, 42.0f) || t.rdd < -A_);
+    maneuver_ =
+        t.Range_Trackers && (t.rdd_trend < 0 || e2_ < -3 * std::max(sigma_, 42.0f) || t.rdd < -A_);
     if (rep.bearing_valid) {
       t.RB_Track_Firmness = std::min(t.RB_Track_Firmness + 1, 8);
       if (t.RB_Track_Firmness == 8 && !t.Range_Bearing_Tracker) {

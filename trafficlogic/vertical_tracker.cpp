@@ -13,16 +13,16 @@ namespace tcas {
 
 namespace {
 
-constexpr float kYoungNodeS = 5.5f;         // a node younger than this has no rate yet
-constexpr float kPlausibleRateFps = 200;    // largest change rate of a young node
-constexpr float kLevelAfterS = 20.5f;       // time in one bin that makes a track level
-constexpr float kFirstReportsS = 2.5f;      // 25-ft tracker: first rate after this
-constexpr float kAbLevelAfterS = 6.5f;      // 25-ft tracker: unchanged this long is level
-constexpr float kAbResetFt = 75;            // 25-ft tracker: a residual past this resets
-constexpr float kAbDeadBandLowFps = 2.5f;   // the tracked rate stays 0 below these
+constexpr float kYoungNodeS = 5.5f;        // a node younger than this has no rate yet
+constexpr float kPlausibleRateFps = 200;   // largest change rate of a young node
+constexpr float kLevelAfterS = 20.5f;      // time in one bin that makes a track level
+constexpr float kFirstReportsS = 2.5f;     // 25-ft tracker: first rate after this
+constexpr float kAbLevelAfterS = 6.5f;     // 25-ft tracker: unchanged this long is level
+constexpr float kAbResetFt = 75;           // 25-ft tracker: a residual past this resets
+constexpr float kAbDeadBandLowFps = 2.5f;  // the tracked rate stays 0 below these
 constexpr float kAbDeadBandHighFps = 5;
-constexpr float kSwitchRateFps = 5;         // a switched node keeps a rate above this
-constexpr float kStartTrendRateFps = 8;     // a node starts in "Trend" above this rate
+constexpr float kSwitchRateFps = 5;      // a switched node keeps a rate above this
+constexpr float kStartTrendRateFps = 8;  // a node starts in "Trend" above this rate
 
 float sign_of(float v) {
   return v >= 0 ? 1.0f : -1.0f;
@@ -463,8 +463,8 @@ class VerticalTracker {
     n.Bin_Estimate += (tr.n / n.Bins_at_Rate) * (tr.per - n.Bin_Estimate);
     if (!(n.Bin_Estimate > 0)) n.Bin_Estimate = tr.per;
     n.VT_Alt_Rate = tr.step / n.Bin_Estimate;
-    n.VT_Alt = clamp_to(n.VT_Alt + n.VT_Alt_Rate * (tr.t - n.last_update_time), tr.z,
-                        n.quantum / 2);
+    n.VT_Alt =
+        clamp_to(n.VT_Alt + n.VT_Alt_Rate * (tr.t - n.last_update_time), tr.z, n.quantum / 2);
   }
 
   static void trend_firmness(VerticalTrackerNode& n, const Transition& tr) {
@@ -625,14 +625,13 @@ class VerticalTracker {
     if (std::fabs(n.VT_Alt_Rate) > kSwitchRateFps) {
       n.rate_sign = sign_of(n.VT_Alt_Rate);
       n.Bin_Estimate = 100 / std::fabs(n.VT_Alt_Rate);
-      n.VT_Alt = clamp_to(n.VT_Alt + n.VT_Alt_Rate * (P1.time - n.last_update_time), P1.altitude,
-                          50);
+      n.VT_Alt =
+          clamp_to(n.VT_Alt + n.VT_Alt_Rate * (P1.time - n.last_update_time), P1.altitude, 50);
       n.Bins_at_Rate = 5;
       n.Residual = 0;
       n.Bin_Transition_Status = kBinTrend;
       // When the track crossed the edge of the point's bin.
-      n.Transition_Time =
-          P1.time - (n.VT_Alt - (P1.altitude - n.rate_sign * 50)) / n.VT_Alt_Rate;
+      n.Transition_Time = P1.time - (n.VT_Alt - (P1.altitude - n.rate_sign * 50)) / n.VT_Alt_Rate;
       n.VT_Rate_Inner *= 0.7692308f;  // 1 / 1.3
       n.VT_Rate_Outer *= 1.3f;
     } else {

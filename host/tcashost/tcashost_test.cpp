@@ -224,6 +224,11 @@ TEST(Program, RunsTheMainScenarioCycleByCycle) {
   EXPECT_EQ(count(result.out, "  aircraft 1 "), static_cast<int>(encounter.cycles.size()));
   EXPECT_EQ(result.out.rfind("t=0 code=0 text=\"\" vs_min=-10000 vs_max=+10000", 0), 0u)
       << result.out.substr(0, 200);
+  // The intruder's record is filled from the first cycle on: 1800 ft against 3000 ft.
+  EXPECT_NE(result.out.find("\n  aircraft 1 address=4b1a2c filled=1 rel_alt=-1200 "),
+            std::string::npos)
+      << result.out.substr(0, 400);
+  EXPECT_EQ(count(result.out, "filled=1"), static_cast<int>(encounter.cycles.size()));
 }
 
 TEST(Program, GeneratesAndRunsWithTheStateReport) {

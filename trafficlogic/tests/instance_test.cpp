@@ -685,8 +685,11 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
 // The report's frame: the time, the lines of the own input, the intruder headings and the
 // geometry lines, without the lines of the tracked state.
 std::string frame_lines(const std::string& report) {
-  static const char* const kFrame[] = {"T = ", "Mode_Selector = ", "Own_Alt_Radio = ",
-                                       "Radio_Altimeter_Status = ", "TCAS_Operational_Status = ",
+  static const char* const kFrame[] = {"T = ",
+                                       "Mode_Selector = ",
+                                       "Own_Alt_Radio = ",
+                                       "Radio_Altimeter_Status = ",
+                                       "TCAS_Operational_Status = ",
                                        "Other Aircraft "};
   std::string kept;
   std::size_t start = 0;

@@ -1,6 +1,8 @@
 // The own-aircraft update: the fine tracker, the own tracker switches, air/ground,
 // sensitivity level, altitude layer, inhibits, alerter, surveillance and the modes. Most
 // cases drive an instance through the exports, one cycle (own update and run) per step.
+#include "own_aircraft.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <limits>
 #include <vector>
 
-#include "own_aircraft.h"
 #include "tcas_hook.h"
 
 namespace tcas {
@@ -68,7 +69,8 @@ void report_intruder(TcasLogic& logic, const TCAS_own_input& own, int address) {
 }
 
 // Live intruder tracks, made by two cycles that report each of them.
-void live_tracks(TcasLogic& logic, const TCAS_own_input& own, std::initializer_list<int> addresses) {
+void live_tracks(TcasLogic& logic, const TCAS_own_input& own,
+                 std::initializer_list<int> addresses) {
   for (int i = 0; i < 2; ++i) {
     TCAS_update_own(&logic, &own);
     for (int address : addresses) report_intruder(logic, own, address);
@@ -168,33 +170,53 @@ TEST_F(OwnAircraftTest, ThreeConsecutiveReportsOfTheOtherKindSwitchTheOwnTracker
   };
   const Row rows[] = {
       {"fine reports on the 100-ft tracker",
-       {{k100ft, 3000, k100ft, 0}, {kFine, 3000, k100ft, 1}, {kFine, 3000, k100ft, 2},
+       {{k100ft, 3000, k100ft, 0},
+        {kFine, 3000, k100ft, 1},
+        {kFine, 3000, k100ft, 2},
         {kFine, 3000, kFine, 0}},
        3000},
       {"a 100-ft report in between discards the points",
-       {{k100ft, 3000, k100ft, 0}, {kFine, 3000, k100ft, 1}, {kFine, 3000, k100ft, 2},
-        {k100ft, 3000, k100ft, 0}, {kFine, 3000, k100ft, 1}, {kFine, 3000, k100ft, 2},
+       {{k100ft, 3000, k100ft, 0},
+        {kFine, 3000, k100ft, 1},
+        {kFine, 3000, k100ft, 2},
+        {k100ft, 3000, k100ft, 0},
+        {kFine, 3000, k100ft, 1},
+        {kFine, 3000, k100ft, 2},
         {kFine, 3000, kFine, 0}},
        3000},
       {"the first two 400 ft apart: the oldest goes, the test runs again",
-       {{k100ft, 3000, k100ft, 0}, {kFine, 3000, k100ft, 1}, {kFine, 3400, k100ft, 2},
-        {kFine, 3400, k100ft, 2}, {kFine, 3400, kFine, 0}},
+       {{k100ft, 3000, k100ft, 0},
+        {kFine, 3000, k100ft, 1},
+        {kFine, 3400, k100ft, 2},
+        {kFine, 3400, k100ft, 2},
+        {kFine, 3400, kFine, 0}},
        3400},
       {"325 ft apart still agree",
-       {{k100ft, 3000, k100ft, 0}, {kFine, 3000, k100ft, 1}, {kFine, 3325, k100ft, 2},
+       {{k100ft, 3000, k100ft, 0},
+        {kFine, 3000, k100ft, 1},
+        {kFine, 3325, k100ft, 2},
         {kFine, 3325, kFine, 0}},
        NAN},
       {"100-ft reports on the fine tracker",
-       {{kFine, 3000, kFine, 0}, {k100ft, 3000, kFine, 1}, {k100ft, 3000, kFine, 2},
+       {{kFine, 3000, kFine, 0},
+        {k100ft, 3000, kFine, 1},
+        {k100ft, 3000, kFine, 2},
         {k100ft, 3000, k100ft, 0}},
        3000},
       {"a fine report in between discards them",
-       {{kFine, 3000, kFine, 0}, {k100ft, 3000, kFine, 1}, {kFine, 3000, kFine, 0},
-        {k100ft, 3000, kFine, 1}, {k100ft, 3000, kFine, 2}, {k100ft, 3000, k100ft, 0}},
+       {{kFine, 3000, kFine, 0},
+        {k100ft, 3000, kFine, 1},
+        {kFine, 3000, kFine, 0},
+        {k100ft, 3000, kFine, 1},
+        {k100ft, 3000, kFine, 2},
+        {k100ft, 3000, k100ft, 0}},
        3000},
       {"100-ft points 300 ft apart in 1 s: more than 200 ft/s",
-       {{kFine, 3000, kFine, 0}, {k100ft, 3000, kFine, 1}, {k100ft, 3300, kFine, 2},
-        {k100ft, 3300, kFine, 2}, {k100ft, 3300, k100ft, 0}},
+       {{kFine, 3000, kFine, 0},
+        {k100ft, 3000, kFine, 1},
+        {k100ft, 3300, kFine, 2},
+        {k100ft, 3300, kFine, 2},
+        {k100ft, 3300, k100ft, 0}},
        3300},
   };
   for (const Row& row : rows) {
@@ -231,6 +253,46 @@ TEST_F(OwnAircraftTest, SwitchedTrackersStartFromTheOldestPoint) {
   EXPECT_EQ(node.last_report_time, 0.0f);
   EXPECT_EQ(node.VT_Rate_Inner, -50.0f) << "100 ft over the 2 s since P1";
   EXPECT_EQ(logic->fine_tracker, nullptr);
+}
+
+TEST_F(OwnAircraftTest, OwnTrackingWithEmptyPools) {
+  // No free node at the first 100-ft report: the next update initialises again.
+  Instance first(TCAS_new(0));
+  std::vector<VerticalTrackerNode*> nodes;
+  while (VerticalTrackerNode* node = first->node_pool.acquire()) nodes.push_back(node);
+  TCAS_own_input in = own_at(4000);
+  in.fine_alt_source = 0;
+  cycle(*first, in);
+  EXPECT_TRUE(first->first_own_report);
+  EXPECT_EQ(first->own_altitude_node, nullptr);
+  EXPECT_EQ(first->Own_Tracked_Alt, 0.0f);
+  first->node_pool.release(nodes.back());
+  cycle(*first, in);
+  EXPECT_FALSE(first->first_own_report);
+  EXPECT_EQ(first->Own_Tracked_Alt, 4000.0f);
+
+  // No free node at the switch: the fine tracker stays, the points go.
+  Instance fine(TCAS_new(0));
+  cycle(*fine, own_at(4000));
+  nodes.clear();
+  while (VerticalTrackerNode* node = fine->node_pool.acquire()) nodes.push_back(node);
+  for (int i = 0; i < 3; ++i) cycle(*fine, in);
+  EXPECT_TRUE(fine->Own_Tracker);
+  EXPECT_NE(fine->fine_tracker, nullptr);
+  EXPECT_EQ(fine->Switch_Own_Tracker, 0);
+  EXPECT_EQ(fine->own_switch_list, nullptr);
+  EXPECT_EQ(fine->switch_pool.used(), 0);
+
+  // No free switch list: no switch starts, the tracker in use only coasts.
+  Instance listless(TCAS_new(0));
+  cycle(*listless, own_at(4000));
+  while (listless->switch_pool.acquire(0, 0) != nullptr) {
+  }
+  cycle(*listless, in);
+  EXPECT_TRUE(listless->Own_Tracker);
+  EXPECT_EQ(listless->own_switch_list, nullptr);
+  EXPECT_EQ(listless->Switch_Own_Tracker, 0);
+  EXPECT_EQ(listless->fine_tracker->softness, 5) << "coasted";
 }
 
 TEST_F(OwnAircraftTest, OwnAltitudeThatCannotBeUsed) {
@@ -434,8 +496,8 @@ TEST_F(OwnAircraftTest, ModeSelectorAndTheModes) {
       {"on the ground with the display permitted: 2, TA only", 0, 0, 40, 40, kNaN, 0, 1, 2, true,
        false, true},
       {"on the ground without it: 1", 0, 0, 40, 40, kNaN, 0, 0, 1, false, false, false},
-      {"low with descents inhibited and flag bit 1: 2", 2, 0, 1500, 1500, 600, 0, 1, 2, true,
-       false, true},
+      {"low with descents inhibited and flag bit 1: 2", 2, 0, 1500, 1500, 600, 0, 1, 2, true, false,
+       true},
       {"the same without flag bit 1: by the table", 0, 0, 1500, 1500, 600, 0, 1, 3, true, true,
        true},
       {"climb inhibited with descents inhibited: 2", 0, 0, 1500, 1500, 600, 1, 1, 2, true, false,

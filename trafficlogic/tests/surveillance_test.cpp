@@ -90,7 +90,8 @@ void own_update(TcasLogic& logic) {
   TCAS_update_own(&logic, &own);
 }
 
-void report(TcasLogic& logic, const TCAS_intruder_input& in, TCAS_intruder_display* disp = nullptr) {
+void report(TcasLogic& logic, const TCAS_intruder_input& in,
+            TCAS_intruder_display* disp = nullptr) {
   TCAS_update_intruder(&logic, &in, disp);
 }
 
@@ -120,12 +121,38 @@ void next_report(TcasLogic& logic, const TCAS_intruder_input& in) {
 
 // Every float of a track is a number.
 bool all_finite(const ItfEntry& t) {
-  const float values[] = {t.abs_rz,    t.bearing, t.r,      t.rd,          t.rz,       t.zdint,
-                          t.zint,      t.zrint,   t.cov_pp, t.cov_pv,      t.cov_vp,   t.cov_vv,
-                          t.range_time, t.hmd,    t.hmd_hold, t.bearing_hmd, t.rdd,    t.rdd_trend,
-                          t.rdd2,      t.rd2,     t.r2,     t.bearing_sign, t.range_variance,
-                          t.vel_x,     t.pos_x,   t.vel_y,  t.pos_y,       t.rate_inner,
-                          t.rate_outer, t.dt,     t.report_time, t.update_time};
+  const float values[] = {t.abs_rz,
+                          t.bearing,
+                          t.r,
+                          t.rd,
+                          t.rz,
+                          t.zdint,
+                          t.zint,
+                          t.zrint,
+                          t.cov_pp,
+                          t.cov_pv,
+                          t.cov_vp,
+                          t.cov_vv,
+                          t.range_time,
+                          t.hmd,
+                          t.hmd_hold,
+                          t.bearing_hmd,
+                          t.rdd,
+                          t.rdd_trend,
+                          t.rdd2,
+                          t.rd2,
+                          t.r2,
+                          t.bearing_sign,
+                          t.range_variance,
+                          t.vel_x,
+                          t.pos_x,
+                          t.vel_y,
+                          t.pos_y,
+                          t.rate_inner,
+                          t.rate_outer,
+                          t.dt,
+                          t.report_time,
+                          t.update_time};
   for (float v : values)
     if (!std::isfinite(v)) return false;
   return true;
@@ -593,28 +620,27 @@ TEST_F(SurveillanceTest, RangeBearingConsistencyAndResets) {
       {"a radial residual over 150 ft: firmness capped at 4", 0, 10200, 0, 1, 0, 1, true, 4},
   };
   for (const Row& row : rows) {
-    Designed designed{
-        row.why, [&](ItfEntry& t) { rb_state(t, row.x, row.consistency, row.sign); },
-        [&](TCAS_intruder_input& in) {
-          in.range = row.range;
-          in.bearing = 0;
-        },
-        [&](const ItfEntry& t) {
-          EXPECT_EQ(t.RB_Consistency, row.expect_consistency);
-          EXPECT_EQ(t.bearing_sign, row.expect_sign);
-          EXPECT_EQ(t.Range_Bearing_Tracker, row.tracker);
-          EXPECT_EQ(t.RB_Track_Firmness, row.firmness);
-          if (row.firmness == 0) {
-            EXPECT_EQ(t.pos_x, 0.0f) << "restarted from the report";
-            EXPECT_EQ(t.pos_y, row.range);
-            EXPECT_EQ(t.vel_y, 0.0f);
-          }
-          if (row.firmness == 4) {
-            // The covariance was predicted again with q = 256 over T = 1 s.
-            const float R = 0.007569f * row.range * row.range;
-            EXPECT_FLOAT_EQ(t.cov_pp, (1 - 64 / (64 + R)) * 64);
-          }
-        }};
+    Designed designed{row.why, [&](ItfEntry& t) { rb_state(t, row.x, row.consistency, row.sign); },
+                      [&](TCAS_intruder_input& in) {
+                        in.range = row.range;
+                        in.bearing = 0;
+                      },
+                      [&](const ItfEntry& t) {
+                        EXPECT_EQ(t.RB_Consistency, row.expect_consistency);
+                        EXPECT_EQ(t.bearing_sign, row.expect_sign);
+                        EXPECT_EQ(t.Range_Bearing_Tracker, row.tracker);
+                        EXPECT_EQ(t.RB_Track_Firmness, row.firmness);
+                        if (row.firmness == 0) {
+                          EXPECT_EQ(t.pos_x, 0.0f) << "restarted from the report";
+                          EXPECT_EQ(t.pos_y, row.range);
+                          EXPECT_EQ(t.vel_y, 0.0f);
+                        }
+                        if (row.firmness == 4) {
+                          // The covariance was predicted again with q = 256 over T = 1 s.
+                          const float R = 0.007569f * row.range * row.range;
+                          EXPECT_FLOAT_EQ(t.cov_pp, (1 - 64 / (64 + R)) * 64);
+                        }
+                      }};
     run_designed(designed);
   }
 }

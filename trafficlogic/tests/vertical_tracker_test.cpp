@@ -1,13 +1,14 @@
 // The vertical trackers: the start of a node, the plausibility test, the 100-ft bin
 // tracker, the 25-ft alpha-beta tracker and the quantum switches. Expected values follow
 // the tracker rules by hand; times are absolute seconds (the rules only take differences).
+#include "vertical_tracker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "tcas_hook.h"
-#include "vertical_tracker.h"
 
 namespace tcas {
 namespace {
@@ -173,13 +174,19 @@ TEST_F(VerticalTrackerTest, ClimbOfOneBinEveryTwoSecondsGoesThroughNewGuessAndTr
   const Step steps[] = {
       {"start", 0, 1000, {kBinNew, 0, 1000, 0, -200, 200}},
       {"same bin: bounds of q over the age", 1, 1000, {kBinNew, 0, 1000, 0, -100, 100}},
-      {"first transition: guess at 8 ft/s, bounds by the young age", 2, 1100,
+      {"first transition: guess at 8 ft/s, bounds by the young age",
+       2,
+       1100,
        {kBinGuess, 0, 1054, 8, 0, 100}},
       {"guess decays its rate by 0.9", 3, 1100, {kBinGuess, 0, 1061.2f, 7.2f, 0, 100}},
-      {"second transition the same way: trend, 2 s per bin", 4, 1200,
+      {"second transition the same way: trend, 2 s per bin",
+       4,
+       1200,
        {kBinTrend, 1, 1175, 50, 28.571432f, 100, 2}},
       {"inside the bin the prediction stands", 5, 1200, {kBinTrend, 1, 1225, 50, NAN, NAN, 2}},
-      {"on time past 5.5 s: firmness 3, bounds 50 (4 +- 1) / 4", 6, 1300,
+      {"on time past 5.5 s: firmness 3, bounds 50 (4 +- 1) / 4",
+       6,
+       1300,
        {kBinTrend, 3, 1275, 50, 37.5f, 62.5f, 2}},
   };
   for (const Step& step : steps) {
@@ -194,7 +201,8 @@ TEST_F(VerticalTrackerTest, ClimbOfOneBinEveryTwoSecondsGoesThroughNewGuessAndTr
 }
 
 TEST_F(VerticalTrackerTest, TrendWithoutItsNextTransitionBecomesLevel) {
-  for (float t = 0; t <= 6; ++t) source.report(t, t < 2 ? 1000 : t < 4 ? 1100 : t < 6 ? 1200 : 1300);
+  for (float t = 0; t <= 6; ++t)
+    source.report(t, t < 2 ? 1000 : t < 4 ? 1100 : t < 6 ? 1200 : 1300);
   ASSERT_EQ(source.n().Bin_Transition_Status, kBinTrend);
   struct Step {
     const char* why;
@@ -203,7 +211,8 @@ TEST_F(VerticalTrackerTest, TrendWithoutItsNextTransitionBecomesLevel) {
   };
   const Step steps[] = {
       {"1 s into the bin: inside", 7, {kBinTrend, 3, 1325, 50, NAN, NAN}},
-      {"on time but still here: the bin edge, rate corrected by -25 / 4", 8,
+      {"on time but still here: the bin edge, rate corrected by -25 / 4",
+       8,
        {kBinTrend, 1, 1350, 43.75f, 33.333332f, NAN}},
       {"1 s late: rate 100 (5 - 1) 0.2 / 4", 9, {kBinTrend, 1, 1350, 20, 0, 33.333332f}},
       {"2 s late", 10, {kBinTrend, 1, 1350, 100 * 3 * 0.2f / 5, 0, 25}},
@@ -492,12 +501,24 @@ TEST_F(VerticalTrackerTest, AlphaBetaRateDeadBandAndBounds) {
     float ab_rate, accel;
   };
   const Step steps[] = {
-      {"e 25, gains of k 2: filter 2.5 ft/s, tracked rate held 0", 5, 1025,
-       {kBinLevel, 0, 1012.5f, 0, 2.5f - 15, 2.5f + 15}, 2.5f, 1.25f},
-      {"e 12.5: filter 3.75 ft/s, still held", 6, 1025,
-       {kBinLevel, 1, 1017.5f, 0, 3.75f - 10, 3.75f + 10}, 3.75f, 1.25f},
-      {"e 28.75: filter 6.625 ft/s passes 5; accel 2.06 widens the outer bound", 7, 1050,
-       {kBinTrend, 0, 1037.5f, 6.625f, 6.625f - 15, 6.625f + 15 + 11}, 6.625f, 2.0625f},
+      {"e 25, gains of k 2: filter 2.5 ft/s, tracked rate held 0",
+       5,
+       1025,
+       {kBinLevel, 0, 1012.5f, 0, 2.5f - 15, 2.5f + 15},
+       2.5f,
+       1.25f},
+      {"e 12.5: filter 3.75 ft/s, still held",
+       6,
+       1025,
+       {kBinLevel, 1, 1017.5f, 0, 3.75f - 10, 3.75f + 10},
+       3.75f,
+       1.25f},
+      {"e 28.75: filter 6.625 ft/s passes 5; accel 2.06 widens the outer bound",
+       7,
+       1050,
+       {kBinTrend, 0, 1037.5f, 6.625f, 6.625f - 15, 6.625f + 15 + 11},
+       6.625f,
+       2.0625f},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.why);
