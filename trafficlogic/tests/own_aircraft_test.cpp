@@ -21,10 +21,7 @@ using hook::add_threat;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kNoRadio = kNaN;  // a step without a valid radio altitude
 
-struct Deleter {
-  void operator()(TcasLogic* logic) const { TCAS_delete(logic); }
-};
-using Instance = std::unique_ptr<TcasLogic, Deleter>;
+using hook::Instance;
 
 class OwnAircraftTest : public ::testing::Test {
  protected:
@@ -58,24 +55,21 @@ void cycle_at(TcasLogic& logic, const TCAS_own_input& in) {
   cycle(logic, in);
 }
 
-// A report of an intruder 500 ft above the own aircraft, 9000 ft away.
-void report_intruder(TcasLogic& logic, const TCAS_own_input& own, int address) {
+// An intruder 500 ft above the own aircraft, 9000 ft away.
+TCAS_intruder_input intruder_above(const TCAS_own_input& own, int address) {
   TCAS_intruder_input in{};
   TCAS_set_defaults_intruder(&in);
   in.address = address;
   in.range = 9000;
   in.alt = own.alt + 500;
-  TCAS_update_intruder(&logic, &in, nullptr);
+  return in;
 }
 
 // Live intruder tracks, made by two cycles that report each of them.
-void live_tracks(TcasLogic& logic, const TCAS_own_input& own,
-                 std::initializer_list<int> addresses) {
-  for (int i = 0; i < 2; ++i) {
-    TCAS_update_own(&logic, &own);
-    for (int address : addresses) report_intruder(logic, own, address);
-    TCAS_run(&logic, nullptr, nullptr);
-  }
+void live_tracks(TcasLogic& logic, const TCAS_own_input& own, std::initializer_list<int> addresses) {
+  std::vector<TCAS_intruder_input> reports;
+  for (int address : addresses) reports.push_back(intruder_above(own, address));
+  hook::report_cycles(logic, own, reports);
 }
 
 // The fine tracker
@@ -695,7 +689,8 @@ TEST_F(OwnAircraftTest, SurveillanceStaysOnWhileRaModeEnds) {
   EXPECT_EQ(logic->Effective_SL, 1);
   EXPECT_TRUE(logic->surveillance_enabled) << "one more update while RA mode ends";
   EXPECT_FALSE(logic->RA_MODE);
-  report_intruder(*logic, in, 0x100);
+  const TCAS_intruder_input report = intruder_above(in, 0x100);
+  TCAS_update_intruder(logic.get(), &report, nullptr);
   TCAS_run(logic.get(), nullptr, nullptr);
   EXPECT_EQ(logic->track_file.size(), 1) << "reports are still taken";
   EXPECT_EQ(tf->itf, itf);

@@ -48,10 +48,7 @@ using hook::read_file;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-struct Deleter {
-  void operator()(TcasLogic* logic) const { TCAS_delete(logic); }
-};
-using Instance = std::unique_ptr<TcasLogic, Deleter>;
+using hook::Instance;
 
 class SurveillanceTest : public ::testing::Test {
  protected:
@@ -108,8 +105,7 @@ void cycle(TcasLogic& logic, std::initializer_list<TCAS_intruder_input> reports)
 
 // A live track after two cycles with reports at this range; the next report comes 1 s on.
 ItfEntry* live_track(TcasLogic& logic, const TCAS_intruder_input& in) {
-  cycle(logic, {in});
-  cycle(logic, {in});
+  hook::report_cycles(logic, own_input(), std::span(&in, 1));
   return logic.track_file.find(in.address);
 }
 
