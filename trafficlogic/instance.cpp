@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "output.h"
+#include "own_aircraft.h"
+#include "tracking.h"
 
 namespace tcas {
 
@@ -227,6 +229,7 @@ void TcasLogic::update_own(const TCAS_own_input& in) {
   input_time = kCycleTime;
   own.fine_alt_time = kCycleTime;
   own.alt_100ft_time = kCycleTime;
+  update_own_aircraft(*this);
 }
 
 void TcasLogic::update_own_geodetic(const TCAS_LLA_own_input& in) {
@@ -266,7 +269,9 @@ void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
   // advisory, advisory outputs, the "O" log line, threat file purge, intruder displays,
   // time rebase, and last the working list is emptied so that no post outlives the run.
   (void)disp;
+  if (surveillance_enabled) purge_stale_tracks(*this);
   if (adv != nullptr) log_advisory(*adv);
+  write_intruder_displays();
   rebase_times(input_time);
   working_list.clear();
 }

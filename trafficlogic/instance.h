@@ -227,6 +227,7 @@ struct TcasLogic : tcas::TcasState {
   void log_creation(int flags);
   void log_reset();
   void log_advisory(const TCAS_advisory& adv);
+  void write_intruder_displays();
   void write_state_report(float T, int detail);
   void rebase_times(float dt);
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "instance.h"
@@ -44,6 +46,78 @@ const char* word(bool set, const char* when_set, const char* when_clear) {
   return set ? when_set : when_clear;
 }
 
+// ThreatClass of an Intruder_Status: 0 other, 1 proximate, 2 traffic, 3 resolution.
+int threat_class(int intruder_status) {
+  if (intruder_status < 0 || intruder_status > 4) TCAS_CHECK(kOutputSource, false);
+  constexpr int kClass[] = {0, 1, 2, 2, 3};
+  return kClass[intruder_status];
+}
+
+// Low 16 bits of the score rounded by truncation of score + 0.5 (scores stay far inside
+// the int range; anything else gives 0 rather than an undefined conversion).
+unsigned score_bits(float score) {
+  const float rounded = score + 0.5f;
+  if (!(std::fabs(rounded) < 2147483520.0f)) return 0;
+  return static_cast<unsigned>(static_cast<int>(rounded)) & 0xFFFFu;
+}
+
+// The five times of a node and the points of its pending quantum switch.
+void rebase_node(VerticalTrackerNode* node, float dt) {
+  if (node == nullptr) return;
+  node->last_report_time -= dt;
+  node->oscil_time -= dt;
+  node->start_time -= dt;
+  node->Transition_Time -= dt;
+  node->last_update_time -= dt;
+  if (node->switch_list != nullptr) node->switch_list->shift_times(dt);
+}
+
+void write_node_block(std::FILE* out, const VerticalTrackerNode& n, float T) {
+  const bool fine_quantum = n.quantum == 25;
+  switch (n.Bin_Transition_Status) {
+    case kBinNew:
+      std::fputs("Bin_Transition_Status = New\n", out);
+      break;
+    case kBinTrend:
+      std::fputs("Bin_Transition_Status = Trend\n", out);
+      if (!fine_quantum) {
+        std::fputs(n.Trend_Val ? "Trend_Val = Use_AB_Filter\n" : "Trend_Val = Dont_Use_AB_Filter\n",
+                   out);
+        std::fprintf(out, "Bin_Estimate = %.3f\n", static_cast<double>(n.Bin_Estimate));
+        std::fprintf(out, "Bins_at_Rate = %.0f\n", static_cast<double>(n.Bins_at_Rate));
+        std::fprintf(out, "Residual = %.3f\n", static_cast<double>(n.Residual));
+      }
+      break;
+    case kBinLevel:
+      std::fputs("Bin_Transition_Status = Level\n", out);
+      break;
+    case kBinGuess:
+      std::fputs("Bin_Transition_Status = Guess\n", out);
+      break;
+    case kBinOscil:
+      std::fputs("Bin_Transition_Status = Oscil\n", out);
+      break;
+    default:
+      break;
+  }
+  if (fine_quantum)
+    std::fprintf(out, "Initialization = %s\n",
+                 word(n.Initialization, "Completed", "Not_Completed"));
+  std::fprintf(out, "Track_Firmness = %d\n", n.Track_Firmness);
+  std::fprintf(out, "Switch_Ct = %d\n", n.Switch_Ct);
+  if (!fine_quantum)
+    std::fprintf(out, "Transition_Time = %.1f\n", static_cast<double>(T + n.Transition_Time));
+  std::fprintf(out, "VT_Alt = %.0f\n", static_cast<double>(n.VT_Alt));
+  std::fprintf(out, "VT_Alt_Rate = %.2f\n", static_cast<double>(n.VT_Alt_Rate));
+  if (fine_quantum) {
+    std::fprintf(out, "VT_AB_Alt = %.0f\n", static_cast<double>(n.VT_AB_Alt));
+    std::fprintf(out, "VT_AB_Alt_Rate = %.2f\n", static_cast<double>(n.VT_AB_Alt_Rate));
+    std::fprintf(out, "VT_AB_Alt_Accel = %.2f\n", static_cast<double>(n.VT_AB_Alt_Accel));
+  }
+  std::fprintf(out, "VT_Rate_Inner = %.2f\n", static_cast<double>(n.VT_Rate_Inner));
+  std::fprintf(out, "VT_Rate_Outer = %.2f\n", static_cast<double>(n.VT_Rate_Outer));
+}
+
 }  // namespace
 
 }  // namespace tcas
@@ -70,17 +144,60 @@ void TcasLogic::log_advisory(const TCAS_advisory& adv) {
   std::fflush(log_file);
 }
 
+void TcasLogic::write_intruder_displays() {
+  track_file.for_each([this](ItfEntry& itf) {
+    TCAS_intruder_display* display = itf.display;
+    if (display == nullptr) return;
+    const int threat = threat_class(itf.Intruder_Status);
+    const unsigned arrow = static_cast<unsigned>(itf.Display_Arrow) & 0xFu;  // -1 gives 0xF
+    const unsigned host_bits = static_cast<unsigned>(display->display_word) & 0xFF000000u;
+    display->display_word =
+        static_cast<std::int32_t>(host_bits | static_cast<unsigned>(threat) << 20 | arrow << 16 |
+                                  score_bits(itf.Traffic_Score));
+    display->rel_alt = -itf.rz;
+    display->filled = 1;
+    if (log_file != nullptr) {
+      const char trend = itf.Display_Arrow > 0 ? '^' : itf.Display_Arrow < 0 ? 'v' : '-';
+      std::fprintf(log_file, "I %d %d @%03d %c %c %+6.0f %5.2f\n", instance_number, tick_ms(),
+                   itf.address, "OPTR"[threat], trend, static_cast<double>(display->rel_alt),
+                   static_cast<double>(itf.r * 0.0001645788f));
+    }
+    itf.display = nullptr;  // filled once; the next report brings the next record
+  });
+  if (log_file != nullptr) std::fflush(log_file);
+}
+
 void TcasLogic::write_state_report(float T, int detail) {
   std::FILE* out = report_target != nullptr ? report_target : stdout;
   std::fprintf(out, "T = %.0f\n", static_cast<double>(T));
 
   // Own aircraft.
+  std::fprintf(out, "Alt Layer = %d\n", Alt_Layer);
+  std::fprintf(out, "Effective_SL = %d\n", Effective_SL);
+  std::fprintf(out, "Climb_Inhibit = %s\n", word(Climb_Inhibit, "Inhib", "Not_Inhib"));
+  std::fprintf(out, "Descend_Inhibit = %s\n", word(Descend_Inhibit, "Inhib", "Not_Inhib"));
+  std::fprintf(out, "Increase_Descend_Inhibit = %s\n",
+               word(Increase_Descend_Inhibit, "Inhib", "Not_Inhib"));
+  static const char* const kSwitchWords[] = {"No_Switch", "One_Report", "Two_Reports"};
+  std::fprintf(
+      out, "Switch_Own_Tracker = %s\n",
+      Switch_Own_Tracker >= 0 && Switch_Own_Tracker <= 2 ? kSwitchWords[Switch_Own_Tracker] : "");
+  std::fprintf(out, "Own_Tracker = %s\n", word(Own_Tracker, "Fine_Tracker", "100ft_Tracker"));
+  if (Own_Tracker && fine_tracker != nullptr)
+    std::fprintf(out, "Own_Tracker_Softness = %d\n", fine_tracker->softness);
+  std::fprintf(out, "RA_MODE = %s\n", word(RA_MODE, "Enabled", "Inhibited"));
   std::fprintf(out, "Mode_Selector = %d\n", own.mode_selector);
+  std::fprintf(out, "Own_Air_Status = %s\n", word(Own_Air_Status, "Gnd", "Air"));
   if (own.radio_alt_valid)
     std::fprintf(out, "Own_Alt_Radio = %.0f\n", static_cast<double>(own.radio_alt));
+  std::fprintf(out, "Own_Tracked_Alt = %.0f\n", static_cast<double>(Own_Tracked_Alt));
+  std::fprintf(out, "Own_Tracked_Alt_Rate = %.2f\n", static_cast<double>(Own_Tracked_Alt_Rate));
   std::fprintf(out, "Radio_Altimeter_Status = %s\n",
                word(own.radio_alt_valid, "Valid", "Not_Valid"));
   std::fprintf(out, "TCAS_Operational_Status = %s\n", word(own.operational, "T", "F"));
+  std::fprintf(out, "Traffic_Display_Permitted = %s\n", word(Traffic_Display_Permitted, "T", "F"));
+  std::fprintf(out, "Altitude_Alerter = %s\n",
+               word(Altitude_Alerter, "Available", "Not_Available"));
 
   // Intruders: live tracks by ascending aircraft number, creation order among equals.
   ItfEntry* order[kMaxTracks];
@@ -104,6 +221,19 @@ void TcasLogic::write_state_report(float T, int detail) {
                    static_cast<double>(itf.rz), static_cast<double>(itf.rzd),
                    static_cast<double>(itf.zint), static_cast<double>(itf.zdint),
                    static_cast<double>(itf.zrint));
+    std::fprintf(out, "Range_Trackers = %s\n", word(itf.Range_Trackers, "INIT", "NOT_INIT"));
+    std::fprintf(out, "Range_Bearing_Tracker = %s\n",
+                 word(itf.Range_Bearing_Tracker, "INIT", "NOT_INIT"));
+    std::fprintf(out, "RT_Firmness = %d\n", itf.RT_Firmness);
+    std::fprintf(out, "RB_Track_Firmness = %d\n", itf.RB_Track_Firmness);
+    std::fprintf(out, "RB_Consistency = %d\n", itf.RB_Consistency < 11 ? itf.RB_Consistency : 11);
+    std::fprintf(out, "Maneuver_Detection = %d\n", itf.Maneuver_Detection);
+    if (itf.nptr != nullptr) write_node_block(out, *itf.nptr, T);
+    std::fputs(itf.Display_Arrow == 1    ? "Display_Arrow = Up\n"
+               : itf.Display_Arrow == -1 ? "Display_Arrow = Down\n"
+                                         : "Display_Arrow = No_Arrow\n",
+               out);
+    std::fprintf(out, "Other_Alt_Reporting = %s\n", word(itf.Other_Alt_Reporting, "T", "F"));
   }
   std::fflush(out);
 }
@@ -118,10 +248,17 @@ void TcasLogic::rebase_times(float dt) {
   last_new_ra_time -= dt;
   corrective_start_time -= dt;
   own_100ft_report_time -= dt;
+  if (fine_tracker != nullptr) {
+    fine_tracker->correction_time -= dt;
+    fine_tracker->update_time -= dt;
+  }
+  rebase_node(own_altitude_node, dt);
+  if (own_switch_list != nullptr) own_switch_list->shift_times(dt);
   track_file.for_each([dt](ItfEntry& itf) {
     itf.report_time -= dt;
     itf.last_ra_change -= dt;
     itf.update_time -= dt;
+    rebase_node(itf.nptr, dt);
   });
   threat_file.for_each([dt](TfEntry& tf) { tf.level_off_end -= dt; });
 }

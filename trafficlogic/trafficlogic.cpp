@@ -1,5 +1,6 @@
 // The fifteen exports: each checks its arguments and forwards to the instance.
 #include "instance.h"
+#include "tracking.h"
 #include "trafficlogic/tcas.h"
 
 namespace {
@@ -78,7 +79,8 @@ void TCAS_CALL TCAS_LLA_update_own(TcasLogic* h, const TCAS_LLA_own_input* in) {
 
 void TCAS_CALL TCAS_update_intruder(TcasLogic* h, const TCAS_intruder_input* in,
                                     TCAS_intruder_display* disp) {
-  if (h != nullptr && in != nullptr) h->screen_report(*in, disp);
+  if (h == nullptr || in == nullptr) return;
+  if (auto report = h->screen_report(*in, disp)) tcas::update_intruder(*h, *report, disp);
 }
 
 void TCAS_CALL TCAS_LLA_update_intruder(TcasLogic* h, const TCAS_LLA_intruder_input* in,

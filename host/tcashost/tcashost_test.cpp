@@ -224,6 +224,11 @@ TEST(Program, RunsTheMainScenarioCycleByCycle) {
   EXPECT_EQ(count(result.out, "  aircraft 1 "), static_cast<int>(encounter.cycles.size()));
   EXPECT_EQ(result.out.rfind("t=0 code=0 text=\"\" vs_min=-10000 vs_max=+10000", 0), 0u)
       << result.out.substr(0, 200);
+  // The intruder's record is filled from the first cycle on: 1800 ft against 3000 ft.
+  EXPECT_NE(result.out.find("\n  aircraft 1 address=4b1a2c filled=1 rel_alt=-1200 "),
+            std::string::npos)
+      << result.out.substr(0, 400);
+  EXPECT_EQ(count(result.out, "filled=1"), static_cast<int>(encounter.cycles.size()));
 }
 
 TEST(Program, GeneratesAndRunsWithTheStateReport) {
@@ -233,9 +238,11 @@ TEST(Program, GeneratesAndRunsWithTheStateReport) {
   ASSERT_EQ(result.exit_code, 0u) << result.err;
   EXPECT_EQ(count(result.out, " code="), 3);
   EXPECT_EQ(count(result.out, "T = "), 3);
-  EXPECT_NE(result.out.find("T = 2\nMode_Selector = 0\nRadio_Altimeter_Status = Not_Valid\n"),
+  EXPECT_NE(result.out.find("T = 2\nAlt Layer = 2\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Mode_Selector = 0\nOwn_Air_Status = Air\nOwn_Tracked_Alt = 5000\n"),
             std::string::npos)
       << result.out;
+  EXPECT_EQ(count(result.out, "Other Aircraft 1\n0001 t="), 2) << "live from the second report";
   DeleteFileA("gen.enc");
 }
 

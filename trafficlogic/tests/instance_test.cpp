@@ -657,6 +657,7 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
   TfEntry* tf = add_threat(l, live);
   tf->level_off_end = 6;
   l.working_list.post(NewThreat, live);
+  l.surveillance_enabled = false;  // the hook's tracks have no reports: keep them unpurged
 
   TCAS_run(&l, nullptr, nullptr);
 
@@ -680,6 +681,29 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
 }
 
 // The state report and its target
+
+// The report's frame: the time, the lines of the own input, the intruder headings and the
+// geometry lines, without the lines of the tracked state.
+std::string frame_lines(const std::string& report) {
+  static const char* const kFrame[] = {"T = ",
+                                       "Mode_Selector = ",
+                                       "Own_Alt_Radio = ",
+                                       "Radio_Altimeter_Status = ",
+                                       "TCAS_Operational_Status = ",
+                                       "Other Aircraft "};
+  std::string kept;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    std::size_t end = report.find('\n', start);
+    if (end == std::string::npos) end = report.size() - 1;
+    const std::string line = report.substr(start, end + 1 - start);
+    bool frame = line.find(" t=") == 4;  // "%04x t=..." geometry
+    for (const char* prefix : kFrame) frame = frame || line.rfind(prefix, 0) == 0;
+    if (frame) kept += line;
+    start = end + 1;
+  }
+  return kept;
+}
 
 TEST_F(InstanceTest, StateReportListsTheOwnStateAndLiveIntrudersByNumber) {
   Instance logic = make(0);
@@ -708,7 +732,8 @@ TEST_F(InstanceTest, StateReportListsTheOwnStateAndLiveIntrudersByNumber) {
   TCAS_report_write(logic.get(), 13, 1);
   TCAS_report_close(logic.get());
 
-  EXPECT_EQ(read_file("report.txt"),
+  // The frame's lines; the own-aircraft and per-track lines are the surveillance tests'.
+  EXPECT_EQ(frame_lines(read_file("report.txt")),
             "T = 12\n"
             "Mode_Selector = 3\n"
             "Own_Alt_Radio = 1234\n"

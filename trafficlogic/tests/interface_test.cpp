@@ -208,9 +208,18 @@ TEST(Interface, HostDrivesAnInstanceThroughTheLoader) {
   EXPECT_EQ(adv.mode, 1);
   EXPECT_STREQ(adv.text, "");
   tcas_delete(h);
-  EXPECT_EQ(hook::read_file("through_loader.txt"),
-            "T = 3\nMode_Selector = 4\nOwn_Alt_Radio = 2900\nRadio_Altimeter_Status = Valid\n"
-            "TCAS_Operational_Status = T\n");
+  // The own state and the track the three cycles made: layer 2 above 2550 ft, level 4
+  // with the radio at 2900 ft, the intruder 500 ft above at 30000 ft.
+  const std::string report = hook::read_file("through_loader.txt");
+  EXPECT_EQ(report.rfind("T = 3\nAlt Layer = 2\nEffective_SL = 4\n", 0), 0u) << report;
+  EXPECT_NE(report.find("Mode_Selector = 4\nOwn_Air_Status = Air\nOwn_Alt_Radio = 2900\n"
+                        "Own_Tracked_Alt = 3000\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Other Aircraft 0\n03e7 t=   3 r= 30000 rd=   +0 rz= -500 rzd= +0.0 "
+                        "zint=3500 zdint= +0.0 zrint= 3500\n"),
+            std::string::npos)
+      << report;
   DeleteFileA("through_loader.txt");
 }
 

@@ -58,6 +58,22 @@ struct TestHook {
 
 namespace hook {
 
+struct InstanceDeleter {
+  void operator()(TcasLogic* logic) const { TCAS_delete(logic); }
+};
+// An instance made with TCAS_new and deleted with TCAS_delete.
+using Instance = std::unique_ptr<TcasLogic, InstanceDeleter>;
+
+// Whole cycles (own update, the reports, run). Two cycles make the reports' tracks live.
+inline void report_cycles(TcasLogic& logic, const TCAS_own_input& own,
+                          std::span<const TCAS_intruder_input> reports, int cycles = 2) {
+  for (int k = 0; k < cycles; ++k) {
+    TCAS_update_own(&logic, &own);
+    for (const TCAS_intruder_input& in : reports) TCAS_update_intruder(&logic, &in, nullptr);
+    TCAS_run(&logic, nullptr, nullptr);
+  }
+}
+
 // A heap-held instance made without the exports (the constructor only: empty containers,
 // zeroed state), for container-level tests.
 inline std::unique_ptr<TcasLogic> bare_logic() {
