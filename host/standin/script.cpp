@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "runner.h"
 #include "simulator.h"
 
 namespace host {
@@ -299,6 +300,72 @@ class Runner {
   void finish() { end_key_run(); }
 
  private:
+  // ---- the traffic encounter ------------------------------------------------------------
+  // An encounter flown through the collision avoidance library alongside the flight: one
+  // cycle per second of rounds, its advisory and each intruder's class on the timeline.
+  struct Traffic {
+    tcashost::Library lib;
+    tcashost::EncounterRunner runner;
+    uint64_t started = 0;
+    std::string advisory;
+    std::map<int, int> classes;  // aircraft number -> class shown
+    tcashost::CycleOutcome last;
+  };
+
+  static const char* class_name(int c) {
+    static const char* const names[] = {"other traffic", "proximate traffic", "a traffic advisory",
+                                        "a resolution advisory"};
+    return c >= 0 && c <= 3 ? names[c] : "an unknown class";
+  }
+
+  void start_traffic(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError("cannot open encounter " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    tcashost::Encounter encounter;
+    std::string error;
+    if (!tcashost::parse_encounter(text.str(), encounter, error))
+      throw ScriptError(path + ": " + error);
+    traffic_ = std::make_unique<Traffic>();
+    if (!tcashost::open_library("", traffic_->lib, error) ||
+        !traffic_->runner.start(traffic_->lib, std::move(encounter), error)) {
+      traffic_.reset();
+      throw ScriptError("traffic: " + error);
+    }
+    traffic_->started = sim_.rounds();
+    line("TCAS: traffic encounter " + path.substr(path.find_last_of("\\/") + 1) + " begins");
+  }
+
+  void traffic_cycle() {
+    Traffic& t = *traffic_;
+    t.last = t.runner.run_cycle();
+    const TCAS_advisory& a = t.last.advisory;
+    const std::string text = a.text != nullptr ? a.text : "";
+    if (text != t.advisory) {
+      char b[160];
+      snprintf(b, sizeof b, "TCAS: advisory \"%s\" (code %d, vertical speed %+.0f..%+.0f fpm)",
+               text.c_str(), a.code, a.vs_min, a.vs_max);
+      line(b);
+      t.advisory = text;
+    }
+    for (const tcashost::IntruderOutcome& i : t.last.intruders) {
+      if (i.display.filled != 1) continue;
+      const int c = (static_cast<uint32_t>(i.display.display_word) >> 20) & 15;
+      auto it = t.classes.find(i.aircraft_number);
+      if (it != t.classes.end() && it->second == c) continue;
+      t.classes[i.aircraft_number] = c;
+      char b[160];
+      snprintf(b, sizeof b, "TCAS: aircraft %d is %s, %.1f NM, %+.0f ft", i.aircraft_number,
+               class_name(c), i.range_ft / 6076.12, i.display.rel_alt);
+      line(b);
+    }
+    if (t.runner.finished()) {
+      line("TCAS: traffic encounter ends");
+      finished_traffic_ = std::move(traffic_);
+    }
+  }
+
   void steps(uint64_t n, bool frames) {
     for (uint64_t i = 0; i < n; ++i) {
       if (frames) {
@@ -306,9 +373,15 @@ class Runner {
       } else {
         sim_.round();
       }
+      if (traffic_ && (sim_.rounds() - traffic_->started) % 18 == 0) traffic_cycle();
       report_changes();
       check_faults();
     }
+  }
+
+  const tcashost::CycleOutcome* traffic_outcome() const {
+    if (traffic_) return &traffic_->last;
+    return finished_traffic_ ? &finished_traffic_->last : nullptr;
   }
 
   // ---- expectations ---------------------------------------------------------------------------
@@ -404,6 +477,12 @@ class Runner {
       for (const MultimediaRecord& r : sim_.multimedia_sounds())
         if (r.module == w[2] && r.file == w[3]) return;
       fail(w[2] + " did not play \"" + w[3] + "\" through PlaySoundA");
+    } else if (kind == "advisory") {
+      need(w, 3);
+      const tcashost::CycleOutcome* t = traffic_outcome();
+      if (t == nullptr) fail("no traffic encounter has run");
+      const std::string text = t->advisory.text != nullptr ? t->advisory.text : "";
+      if (text != w[2]) fail("the advisory is \"" + text + "\", expected \"" + w[2] + "\"");
     } else if (kind == "fault") {
       need(w, 3);
       const std::vector<std::string> faults = sim_.take_faults();
@@ -517,6 +596,11 @@ class Runner {
         sim_.mouse(m, r, gauge::MouseRepeat);
         report_changes();
       }
+    } else if (c == "traffic") {
+      need(w, 2);
+      const std::string dir = where_.substr(0, where_.find_last_of("\\/") + 1);
+      const bool absolute = w[1].find_first_of(":\\/") == 0 || w[1].find(':') == 1;
+      start_traffic(absolute ? w[1] : dir + w[1]);
     } else if (c == "swap-services") {
       sim_.swap_services();
     } else if (c == "kill") {
@@ -622,6 +706,7 @@ class Runner {
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
   KeyRun key_run_;
+  std::unique_ptr<Traffic> traffic_, finished_traffic_;
 };
 
 ScriptResult run(Simulator& sim, std::ostream& out, const std::function<void(Runner&)>& body) {

@@ -15,6 +15,7 @@
 
 #include "encounter.h"
 #include "generate.h"
+#include "runner.h"
 #include "trafficlogic/tcas.h"
 
 namespace tcashost {
@@ -33,67 +34,6 @@ const char kUsage[] =
     "                    [--range NM] [--bearing DEG] [--closure KT] [--miss NM]\n"
     "                    [--alt-diff FT] [--intruder-rate FPM] [--address N] [--number N]\n";
 
-struct Library {
-  HMODULE module = nullptr;
-  TCAS_new_fn tcas_new = nullptr;
-  TCAS_delete_fn tcas_delete = nullptr;
-  TCAS_reset_fn reset = nullptr;
-  TCAS_set_defaults_own_fn set_defaults_own = nullptr;
-  TCAS_LLA_set_defaults_own_fn lla_set_defaults_own = nullptr;
-  TCAS_set_defaults_intruder_fn set_defaults_intruder = nullptr;
-  TCAS_LLA_set_defaults_intruder_fn lla_set_defaults_intruder = nullptr;
-  TCAS_update_own_fn update_own = nullptr;
-  TCAS_LLA_update_own_fn lla_update_own = nullptr;
-  TCAS_update_intruder_fn update_intruder = nullptr;
-  TCAS_LLA_update_intruder_fn lla_update_intruder = nullptr;
-  TCAS_run_fn run = nullptr;
-  TCAS_report_open_fn report_open = nullptr;
-  TCAS_report_write_fn report_write = nullptr;
-  TCAS_report_close_fn report_close = nullptr;
-};
-
-template <class Fn>
-bool bind(HMODULE module, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-  if (fn == nullptr) std::fprintf(stderr, "tcashost: trafficlogic.dll has no %s\n", name);
-  return fn != nullptr;
-}
-
-// The library by name (the program's folder, the system folders, the current folder and
-// PATH), else beside dist/host's parent, where the build puts it.
-HMODULE load_library(const std::string& explicit_path) {
-  if (!explicit_path.empty()) return LoadLibraryA(explicit_path.c_str());
-  if (HMODULE module = LoadLibraryA("trafficlogic.dll")) return module;
-  char exe[MAX_PATH] = {};
-  DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return nullptr;
-  std::string dir(exe, n);
-  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-  return LoadLibraryA((dir + "..\\trafficlogic.dll").c_str());
-}
-
-bool open_library(const std::string& explicit_path, Library& lib) {
-  lib.module = load_library(explicit_path);
-  if (lib.module == nullptr) {
-    std::fprintf(stderr, "tcashost: cannot load %s\n",
-                 explicit_path.empty() ? "trafficlogic.dll" : explicit_path.c_str());
-    return false;
-  }
-  HMODULE m = lib.module;
-  return bind(m, "TCAS_new", lib.tcas_new) & bind(m, "TCAS_delete", lib.tcas_delete) &
-         bind(m, "TCAS_reset", lib.reset) & bind(m, "TCAS_set_defaults_own", lib.set_defaults_own) &
-         bind(m, "TCAS_LLA_set_defaults_own", lib.lla_set_defaults_own) &
-         bind(m, "TCAS_set_defaults_intruder", lib.set_defaults_intruder) &
-         bind(m, "TCAS_LLA_set_defaults_intruder", lib.lla_set_defaults_intruder) &
-         bind(m, "TCAS_update_own", lib.update_own) &
-         bind(m, "TCAS_LLA_update_own", lib.lla_update_own) &
-         bind(m, "TCAS_update_intruder", lib.update_intruder) &
-         bind(m, "TCAS_LLA_update_intruder", lib.lla_update_intruder) &
-         bind(m, "TCAS_run", lib.run) & bind(m, "TCAS_report_open", lib.report_open) &
-         bind(m, "TCAS_report_write", lib.report_write) &
-         bind(m, "TCAS_report_close", lib.report_close);
-}
-
 bool read_all(const std::string& path, std::string& text) {
   if (path == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -107,9 +47,6 @@ bool read_all(const std::string& path, std::string& text) {
   std::fclose(f);
   return true;
 }
-
-// A display record the library has not written keeps this filled value.
-constexpr std::uint8_t kUntouched = 0xFF;
 
 void print_cycle(double t, const TCAS_advisory& adv, const TCAS_display_state& state) {
   std::printf(
@@ -154,73 +91,34 @@ int run_encounter(const RunOptions& options) {
     return kExitEncounter;
   }
   Library lib;
-  if (!open_library(options.dll, lib)) return kExitLibrary;
-  TcasLogic* h = lib.tcas_new(encounter.flags);
-  if (h == nullptr) {
-    std::fprintf(stderr, "tcashost: the library made no instance\n");
+  if (!open_library(options.dll, lib, error)) {
+    std::fprintf(stderr, "tcashost: %s\n", error.c_str());
     return kExitLibrary;
   }
+  EncounterRunner runner;
+  if (!runner.start(lib, std::move(encounter), error)) {
+    std::fprintf(stderr, "tcashost: %s\n", error.c_str());
+    return kExitLibrary;
+  }
+  TcasLogic* h = runner.handle();
   if (!options.report_file.empty())
     lib.report_open(h, options.report_file.c_str());
   else if (options.report)
     lib.report_open(h, nullptr);
   const bool reporting = options.report || !options.report_file.empty();
 
-  TCAS_advisory adv{};
-  TCAS_display_state state{};
-  lib.reset(h, &adv, &state);  // the records start as a reset leaves them
-  std::vector<TCAS_intruder_display> displays;
-  for (const Cycle& cycle : encounter.cycles) {
-    if (cycle.reset) {
-      lib.reset(h, &adv, &state);
-      std::printf("reset\n");
-    }
-    for (const Report& report : cycle.own) {
-      if (report.kind == RecordKind::Own) {
-        TCAS_own_input own{};
-        lib.set_defaults_own(&own);
-        apply(report, own);
-        lib.update_own(h, &own);
-      } else {
-        TCAS_LLA_own_input own{};
-        lib.lla_set_defaults_own(&own);
-        apply(report, own);
-        lib.lla_update_own(h, &own);
-      }
-    }
-    // The display records stay in place until the run that fills them.
-    displays.assign(cycle.intruders.size(), TCAS_intruder_display{});
-    std::vector<std::pair<int, int>> ids;  // aircraft number, address
-    for (std::size_t i = 0; i < cycle.intruders.size(); ++i) {
-      const Report& report = cycle.intruders[i];
-      displays[i].filled = kUntouched;
-      if (report.kind == RecordKind::Intruder) {
-        TCAS_intruder_input in{};
-        lib.set_defaults_intruder(&in);
-        apply(report, in);
-        ids.emplace_back(in.aircraft_number, in.address);
-        lib.update_intruder(h, &in, &displays[i]);
-      } else {
-        TCAS_LLA_intruder_input in{};
-        lib.lla_set_defaults_intruder(&in);
-        apply(report, in);
-        ids.emplace_back(in.aircraft_number, in.address);
-        lib.lla_update_intruder(h, &in, &displays[i]);
-      }
-    }
-    lib.run(h, &adv, &state);
-    print_cycle(cycle.t, adv, state);
-    for (std::size_t i = 0; i < displays.size(); ++i)
-      print_display(ids[i].first, ids[i].second, displays[i]);
+  while (!runner.finished()) {
+    const CycleOutcome c = runner.run_cycle();
+    if (c.reset) std::printf("reset\n");
+    print_cycle(c.t, c.advisory, c.state);
+    for (const IntruderOutcome& i : c.intruders)
+      print_display(i.aircraft_number, i.address, i.display);
     if (reporting) {
       std::fflush(stdout);
-      lib.report_write(h, static_cast<float>(cycle.t), options.detail ? 1 : 0);
+      lib.report_write(h, static_cast<float>(c.t), options.detail ? 1 : 0);
     }
   }
   std::fflush(stdout);
-  lib.report_close(h);
-  lib.tcas_delete(h);
-  FreeLibrary(lib.module);
   return 0;
 }
 
