@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "runner.h"
 #include "simulator.h"
+#include "simulator_catalogue.h"
 
 namespace host {
 namespace {
@@ -244,7 +246,9 @@ class Runner {
         w.last = v;
       }
     }
-    if (watch_keys_) {
+    if (watch_keys_ && keys_by_sender_) {
+      report_keys_by_sender();
+    } else if (watch_keys_) {
       const auto& keys = sim_.key_events();
       for (; key_report_ < keys.size(); ++key_report_) {
         const KeyEventRecord& k = keys[key_report_];
@@ -285,6 +289,61 @@ class Runner {
     int count = 0;
   };
 
+  // `watch keys by-sender`: a run per sender, key event and value, so that a module sending
+  // the same event on every update is told once when it starts and once when it ends, whatever
+  // other modules send in between.
+  void report_keys_by_sender() {
+    const auto& keys = sim_.key_events();
+    for (; key_report_ < keys.size(); ++key_report_) {
+      const KeyEventRecord& k = keys[key_report_];
+      auto run = std::find_if(sender_runs_.begin(), sender_runs_.end(), [&](const KeyRun& r) {
+        return r.id == k.id && r.value == k.value && r.module == k.module;
+      });
+      if (run != sender_runs_.end() && k.round == run->last_round + 1) {
+        run->last_round = k.round;
+        ++run->count;
+        continue;
+      }
+      char b[128];
+      snprintf(b, sizeof b, "key event 0x%x %s(%d) from ", k.id, key_name(k.id).c_str(), k.value);
+      // Sent again within the same update: told, and the run goes on.
+      if (run != sender_runs_.end() && k.round == run->last_round) {
+        line(b + k.module);
+        continue;
+      }
+      if (run != sender_runs_.end()) {
+        end_sender_run(*run);
+        sender_runs_.erase(run);
+      }
+      line(b + k.module);
+      sender_runs_.push_back({k.id, k.value, k.module, k.round, 1});
+    }
+    for (auto r = sender_runs_.begin(); r != sender_runs_.end();) {
+      if (sim_.rounds() > r->last_round + 1) {
+        end_sender_run(*r);
+        r = sender_runs_.erase(r);
+      } else {
+        ++r;
+      }
+    }
+  }
+
+  void end_sender_run(const KeyRun& r) {
+    if (r.count < 2) return;
+    char b[192];
+    snprintf(b, sizeof b, "key event 0x%x %s(%d) from %s sent on %d updates in a row, the last at %.2f s",
+             r.id, key_name(r.id).c_str(), r.value, r.module.c_str(), r.count,
+             static_cast<double>(r.last_round) / 18.0);
+    line(b);
+  }
+
+  // The catalogue name of a key event and a space, or nothing for an event it does not list.
+  static std::string key_name(uint32_t id) {
+    for (const gauge::KeyEventInfo& k : gauge::kKeyEvents)
+      if (k.id == id) return std::string(k.name) + " ";
+    return {};
+  }
+
   void end_key_run() {
     if (key_run_.count > 1) {
       char b[128];
@@ -297,7 +356,11 @@ class Runner {
   }
 
  public:
-  void finish() { end_key_run(); }
+  void finish() {
+    end_key_run();
+    for (const KeyRun& r : sender_runs_) end_sender_run(r);
+    sender_runs_.clear();
+  }
 
  private:
   // ---- the traffic encounter ------------------------------------------------------------
@@ -688,12 +751,14 @@ class Runner {
       }, every);
     } else if (kind == "keys") {
       watch_keys_ = w.size() < 3 || w[2] != "off";
+      keys_by_sender_ = w.size() >= 3 && w[2] == "by-sender";
       key_report_ = sim_.key_events().size();
+      sender_runs_.clear();  // runs that went on while the keys were not watched are not told
     } else if (kind == "sounds") {
       watch_sounds_ = w.size() < 3 || w[2] != "off";
       sound_report_ = sim_.sound_events().size();
     } else {
-      throw ScriptError("watch var|token|element|result|text|lamp|keys [off]|sounds [off]");
+      throw ScriptError("watch var|token|element|result|text|lamp|keys [off|by-sender]|sounds [off]");
     }
   }
 
@@ -702,7 +767,8 @@ class Runner {
   std::string where_;
   std::vector<Watch> watches_;
   std::vector<TextWatch> text_watches_;
-  bool watch_keys_ = false, watch_sounds_ = false;
+  bool watch_keys_ = false, watch_sounds_ = false, keys_by_sender_ = false;
+  std::vector<KeyRun> sender_runs_;
   size_t key_report_ = 0, sound_report_ = 0;
   size_t key_expect_ = 0, sound_expect_ = 0;
   KeyRun key_run_;
