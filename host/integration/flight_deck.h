@@ -3,6 +3,7 @@
 // tests make on the electrical panel (battery, engine generators, an APU start).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,11 +150,16 @@ class FlightDeck : public ModuleTest {
     click(kElectric, kMasterLower);
   }
 
-  // Element state, compared as a whole.
+  // What an element shows: whether it is drawn and, if so, its text (a hidden text reads blank).
   struct Look {
     bool shown;
     std::string text;
-    bool operator==(const Look& o) const { return shown == o.shown && text == o.text; }
+    bool operator==(const Look& o) const {
+      return shown == o.shown && (!shown || text == o.text);
+    }
+    friend void PrintTo(const Look& l, std::ostream* os) {
+      *os << (l.shown ? "shown \"" + l.text + "\"" : std::string("hidden"));
+    }
   };
   Look look(const char* m, size_t element) { return {shown(m, element), text(m, element)}; }
 };
