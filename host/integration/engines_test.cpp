@@ -166,6 +166,39 @@ TEST_F(Engines, EprHoldNudgesTheThrottlesFromTheCentreStacksEprnew) {
   }
 }
 
+// The EPR hold needs both publishers: without the centre stack eprnew stays 0, without the thrust
+// rating computer tcpepr does; with either missing no nudge goes out.
+TEST_F(Engines, EprHoldSendsNothingWithoutBothPublishers) {
+  struct Row {
+    std::vector<const char*> modules;
+    const char* why;
+  } rows[] = {
+      {{kTcp, kGuidance}, "no centre stack: eprnew 0"},
+      {{kCentreGlass, kGuidance}, "no thrust rating computer: tcpepr 0"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    Simulator::Scoped scoped(sim);
+    for (const char* m : r.modules) sim.load(m);
+    sim.start();
+    token(SimBusVolts, 28);
+    token(SimOnGround, 0);
+    token(SimAutothrottleArmed, 1);
+    token(SimAltitude, 10000);
+    token(SimEngine1PressureRatio, 1.5);
+    for (const char* v : {"lbus", "ldcbus", "bleedair"}) set_var(v, 1);
+    step();
+    if (sim.find(kTcp) != nullptr) click(kTcp, kTcpClimb);
+    set_var("trimode", 5);  // CL, whoever publishes it
+    click(kGuidance, 12);   // EPR LIM
+    ASSERT_EQ(var("eprlim"), 1);
+    step(5 * 18);
+    EXPECT_EQ(keys(KeyThrottlesIncrease), 0);
+    EXPECT_EQ(keys(KeyThrottlesDecrease), 0);
+    EXPECT_EQ(var("eprlim"), 1) << "the hold stays on";
+  }
+}
+
 // AIR FOIL on the ice panel publishes airfoil, which the thrust rating computer reads in its NO
 // MODE condition: air foil anti-ice without engine anti-ice, or any anti-ice above 14 C.
 TEST_F(Engines, AirFoilAntiIceInTheNoModeCondition) {

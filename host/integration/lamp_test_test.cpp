@@ -203,18 +203,21 @@ class LampTest : public FlightDeck {
   }
 };
 
-// A TEST press at tick t holds test until the recorder panel's update at t + 3. Updated first in
-// the round, the recorder panel ends the test before the readers copy it: they show it in the
-// frames of t + 1 and t + 2. Updated last, they copy it at t + 3 too.
-TEST_F(LampTest, TestButtonReachesEveryReaderForTheUpdatesItLasts) {
+// A TEST press at tick t holds test until the recorder panel's update at t + 3, an EVENT press
+// until t + 90. Updated first in the round, the recorder panel ends the test before the readers
+// copy it: a TEST shows in the frames of t + 1 and t + 2. Updated last, the readers copy it at
+// t + 3 too.
+TEST_F(LampTest, RecorderTestReachesEveryReaderForTheUpdatesItLasts) {
   struct Row {
+    size_t button;
     bool powered, recorder_first;
     int frames;  // test frames after the press
     const char* why;
   } rows[] = {
-      {true, true, 2, "recorder panel first in the round"},
-      {true, false, 3, "recorder panel last in the round"},
-      {false, false, 0, "cold and dark: the test reaches no lamp and no readout"},
+      {kTestButton, true, true, 2, "TEST, recorder panel first in the round"},
+      {kTestButton, true, false, 3, "TEST, recorder panel last in the round"},
+      {kEventButton, true, true, 89, "EVENT, recorder panel first in the round"},
+      {kTestButton, false, false, 0, "cold and dark: the test reaches no lamp and no readout"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
@@ -225,12 +228,13 @@ TEST_F(LampTest, TestButtonReachesEveryReaderForTheUpdatesItLasts) {
     if (r.recorder_first) sim.set_update_order({kRecorder});
     const Snapshot before = snapshot();
     const int32_t t = tick();
-    click(kRecorder, kTestButton);
+    click(kRecorder, r.button);
     ASSERT_EQ(var("test"), 1);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= r.frames + 3; ++k) {
       step();
       ASSERT_EQ(tick(), t + k);
       expect_frame(before, k <= r.frames, "frame t + " + std::to_string(k));
+      if (HasFailure()) break;
     }
     EXPECT_EQ(var("test"), 0);
     EXPECT_EQ(var("warn"), 0) << "the test writes no flag";

@@ -184,6 +184,72 @@ TEST_F(PowerDistribution, BusLossInFlightOnTheFlightInstruments) {
   }
 }
 
+// The flight instruments on the electrical panel's buses, cold and dark, on the battery with EMER
+// PWR (the emergency buses only) and with the APU generator on both AC buses: the HSI, VSI,
+// clock readouts and glass DME-1 on the emergency buses; the RMIs, DME 2 and the radio
+// altimeter on the AC buses.
+TEST_F(PowerDistribution, FlightInstrumentsOnTheirBusesFromColdAndDark) {
+  struct Reading {
+    const char* module;
+    size_t element;
+    bool is_shown;  // shown (1 / 0), else the value slot
+    double cold, emergency, apu;
+    const char* why;
+  } readings[] = {
+      {kHsi, 17, true, 0, 1, 1, "HSI MILES NO 1 on emergac"},
+      {kHsi, 16, true, 0, 0, 1, "HSI MILES NO 2 also needs the right AC bus"},
+      {kHsi, 19, true, 0, 1, 0, "HSI DME 2 dashes while the right AC bus is off"},
+      {kRmiGlass, 16, true, 0, 1, 1, "glass RMI DME-1 on the emergency buses"},
+      {kRmiGlass, 18, true, 0, 0, 1, "glass RMI DME-2 on the right AC bus"},
+      {kVsi, 1, true, 0, 1, 1, "VSI scale on emergac"},
+      {kClock, 5, true, 0, 1, 1, "clock GMT hours on emergac"},
+      {kRmiGlass, 5, false, 90, 90, 45, "glass RMI pointer 1 parked without the right bus"},
+      {kRmiCard, 7, false, 90, 90, 120, "card RMI pointer 2"},
+      {kRmiSteam, 5, false, 90, 90, 45, "steam RMI pointer 1"},
+      {kRmiGlass, 7, false, 0, 0, 18, "glass RMI pointer 1 flag in view at 0"},
+      {kRmiCard, 10, true, 1, 1, 0, "card RMI pointer 1 flag"},
+      {kRmiGlass, 6, false, 0, 0, 18, "glass RMI HDG flag in view at 0"},
+      {kRmiSteam, 6, false, 18, 18, 0, "steam RMI HDG flag in view at 18"},
+      {kRadioAlt, 4, false, 18, 18, 0, "radio altimeter power flag on the left AC bus"},
+      {kRadioAlt, 6, true, 0, 0, 1, "DH lamp below the decision height on the ground"},
+  };
+  start({kElectric, kHsi, kRmiGlass, kRmiCard, kRmiSteam, kRadioAlt, kVsi, kClock});
+  token(SimOnGround, 1);
+  token(SimHeading, 90);
+  token(SimNav1Flags, 0x01);  // DME 1
+  token(SimNav2Flags, 0x01);  // DME 2
+  token(SimDme1Distance, 12.3);
+  token(SimDme2Distance, 45.6);
+  token(SimVor1Bearing, 45);
+  token(SimVor2Bearing, 120);
+  token(SimNav1ToFrom, 1);
+  token(SimNav2ToFrom, 1);
+  auto expect_readings = [&](int stage, const char* when) {
+    for (const Reading& r : readings) {
+      const double expected = stage == 0 ? r.cold : stage == 1 ? r.emergency : r.apu;
+      const double got = r.is_shown ? shown(r.module, r.element) : value(r.module, r.element);
+      EXPECT_EQ(got, expected) << when << ": " << r.why;
+    }
+  };
+  step(20);
+  expect_readings(0, "cold and dark");
+
+  click(kElectric, kBatteryLower);
+  battery_on();
+  click(kElectric, kEmerPwr);
+  step(20);
+  ASSERT_EQ(var("emergac"), 1);
+  ASSERT_EQ(var("rbus"), 0);
+  expect_readings(1, "battery and EMER PWR");
+  EXPECT_EQ(text(kHsi, 17), "012.3");
+
+  start_apu();
+  step(kApuStartUpdates + 20);
+  ASSERT_EQ(var("rbus"), 1);
+  expect_readings(2, "the APU generator on the buses");
+  EXPECT_EQ(text(kHsi, 16), "045.6");
+}
+
 // The recorder entry panel and the fuel pump switch panel share ohpanel and each writes it 0 at
 // its own first draw: a panel drawn for the first time late turns both panels dark at their next
 // updates, until ohpanel is switched on again.
