@@ -21,9 +21,11 @@ TEST_F(Engines, ClimbLimitSlewsOnTheElectricalPanelsLeftBusAndTheMarkersFollow) 
     std::vector<int32_t> after_loss;  // tcpepr after each of the four updates after the loss
     const char* why;
   } rows[] = {
-      {{kElectric, kTcp, kCentreGlass, kCentreSteam}, {199, 200, 201, 202},
+      {{kElectric, kTcp, kCentreGlass, kCentreSteam},
+       {199, 200, 201, 202},
        "electrical panel first: the same round"},
-      {{kTcp, kCentreGlass, kCentreSteam, kElectric}, {198, 199, 200, 201},
+      {{kTcp, kCentreGlass, kCentreSteam, kElectric},
+       {198, 199, 200, 201},
        "thrust rating computer first: one update late"},
   };
   for (const Row& r : rows) {
@@ -65,6 +67,40 @@ TEST_F(Engines, ClimbLimitSlewsOnTheElectricalPanelsLeftBusAndTheMarkersFollow) 
   }
 }
 
+// The engine displays on the electrical panel's DC buses: each centre stack side on its own DC
+// bus or the emergency DC bus (which needs both DC buses, or EMER PWR), the secondary engine
+// display's readouts on their own DC bus only.
+TEST_F(Engines, EngineDisplaysOnTheElectricalPanelsDcBuses) {
+  constexpr size_t kOffFlag1 = 42, kOffFlag2 = 43;   // tarqcenterstack
+  constexpr size_t kTat = 2, kRightOilPressure = 6;  // tarqengine2
+  struct Row {
+    bool right_gen, emer_pwr;
+    bool off1, off2, tat, right_oil;
+    const char* why;
+  } rows[] = {
+      {false, false, true, true, false, false, "battery only"},
+      {false, true, false, false, false, false, "EMER PWR: the emergency DC bus feeds both stacks"},
+      {true, false, true, false, false, true,
+       "right generator alone: the left DC bus is off, and with it the emergency DC bus"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    Simulator::Scoped scoped(sim);
+    start({kElectric, kCentreGlass, "tarqengine2"});  // updated in this order
+    battery_on();
+    token(SimOnGround, 1);
+    step();
+    click(kElectric, kAcTie);  // open: the right generator feeds the right side only
+    if (r.emer_pwr) click(kElectric, kEmerPwr);
+    engine_generators(false, r.right_gen);
+    step();
+    EXPECT_EQ(shown(kCentreGlass, kOffFlag1), r.off1);
+    EXPECT_EQ(shown(kCentreGlass, kOffFlag2), r.off2);
+    EXPECT_EQ(shown("tarqengine2", kTat), r.tat);
+    EXPECT_EQ(shown("tarqengine2", kRightOilPressure), r.right_oil);
+  }
+}
+
 // The go-around button in flight writes goaroundp and, with the autothrottle armed, eprlim: the
 // thrust rating computer turns to G.A. at its next update (trimode 3; the take-off target from
 // the update after) and the status panel's EPR mode window shows the mode of its copy of trimode.
@@ -74,9 +110,11 @@ TEST_F(Engines, GoAroundButtonForcesGaAndTheStatusPanelShowsEprGa) {
     std::vector<double> pictures;  // the EPR mode window in the first two frames
     const char* why;
   } rows[] = {
-      {{kGuidance, kTcp, kStatus, kCentreGlass}, {2, 2},
+      {{kGuidance, kTcp, kStatus, kCentreGlass},
+       {2, 2},
        "thrust rating computer before the status panel: EPR G/A at once"},
-      {{kGuidance, kStatus, kTcp, kCentreGlass}, {5, 2},
+      {{kGuidance, kStatus, kTcp, kCentreGlass},
+       {5, 2},
        "status panel first: one frame of EPR CR, then EPR G/A"},
   };
   for (const Row& r : rows) {
@@ -126,7 +164,7 @@ TEST_F(Engines, GoAroundButtonForcesGaAndTheStatusPanelShowsEprGa) {
 // The EPR hold compares the centre stack's eprnew with tcpepr: one throttle nudge in each clock
 // second toward the limit while 2 or more away, none within 1.
 TEST_F(Engines, EprHoldNudgesTheThrottlesFromTheCentreStacksEprnew) {
-  start({kCentreGlass, kTcp, kGuidance});
+  start({kCentreGlass, kTcp, kGuidance});  // updated in this order
   token(SimBusVolts, 28);
   token(SimOnGround, 0);
   token(SimAutothrottleArmed, 1);
@@ -202,7 +240,7 @@ TEST_F(Engines, EprHoldSendsNothingWithoutBothPublishers) {
 // AIR FOIL on the ice panel publishes airfoil, which the thrust rating computer reads in its NO
 // MODE condition: air foil anti-ice without engine anti-ice, or any anti-ice above 14 C.
 TEST_F(Engines, AirFoilAntiIceInTheNoModeCondition) {
-  start({kIce, kTcp});
+  start({kIce, kTcp});  // updated in this order
   token(SimBusVolts, 28);
   token(SimOnGround, 0);
   token(SimAltitude, 20000);

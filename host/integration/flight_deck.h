@@ -51,15 +51,14 @@ inline constexpr const char* kThrottleLeft = "tarqthrottleleft";
 inline constexpr const char* kThrottleUp = "tarqthrottleup";
 inline constexpr const char* kTrim = "tarqtrim";
 
-// tarqelectric mouse rectangles, in list order.
 // clang-format off
+// tarqelectric mouse rectangles, in list order.
 enum ElectricRect : size_t {
   kLoadUpper, kLoadLower, kMasterUpper, kMasterLower, kApuFireSwitch, kBatteryLower,
   kBatteryUpper, kApuBusL, kApuBusR, kExtBusL, kExtBusR, kAcTie, kDcTie, kSpare, kEmerPwr,
   kApuGen, kGenLLower, kGenRLower, kGenLUpper, kGenRUpper, kCsdTest, kMeterRight, kMeterLeft,
   kApuAgent1, kApuAgent2,
 };
-// clang-format on
 
 // An APU start takes this many updates from the second click on the lower part of the APU
 // master (OFF, RUN, START) to the update whose APU generator first feeds the buses: one update
@@ -124,6 +123,7 @@ inline constexpr size_t kLeftPneuLever = 4, kRightPneuLever = 5;  // trim rectan
 
 // The recorder entry panel's buttons.
 inline constexpr size_t kTestButton = 2, kEventButton = 3;
+// clang-format on
 
 class FlightDeck : public ModuleTest {
  protected:
@@ -154,9 +154,7 @@ class FlightDeck : public ModuleTest {
   struct Look {
     bool shown;
     std::string text;
-    bool operator==(const Look& o) const {
-      return shown == o.shown && (!shown || text == o.text);
-    }
+    bool operator==(const Look& o) const { return shown == o.shown && (!shown || text == o.text); }
     friend void PrintTo(const Look& l, std::ostream* os) {
       *os << (l.shown ? "shown \"" + l.text + "\"" : std::string("hidden"));
     }

@@ -36,10 +36,22 @@ TEST_F(FuelAndStart, BoostPumpsRunOnTheElectricalPanelsBuses) {
       {{kLeftAft, kRightAft}, false, true, true, false, 0, 0, "AFT pumps without the left bus"},
       {{kLeftFwd, kRightFwd}, false, true, true, false, 1, 1, "FWD pumps on the right bus"},
       {{kLeftFwd, kRightFwd}, true, false, true, false, 0, 0, "FWD pumps without the right bus"},
-      {{kLeftAft, kRightAft}, false, true, false, false, 1, 1,
+      {{kLeftAft, kRightAft},
+       false,
+       true,
+       false,
+       false,
+       1,
+       1,
        "the AC tie carries the right generator to the left bus"},
       {{kLeftAft, kRightFwd}, false, false, false, false, 0, 0, "battery only: no AC bus"},
-      {{kLeftAft, kRightAft}, true, false, true, true, 1, 1,
+      {{kLeftAft, kRightAft},
+       true,
+       false,
+       true,
+       true,
+       1,
+       1,
        "fuel panel updated first: the flags follow one update late"},
   };
   for (const Row& r : rows) {
@@ -69,7 +81,7 @@ TEST_F(FuelAndStart, BoostPumpsRunOnTheElectricalPanelsBuses) {
 // APU bleed air (the APU ready at RUN on the ground, its air/load selector out of 0) is start
 // air for the fuel panel, whose PNEU PRESS needle then climbs one unit a frame to 32.
 TEST_F(FuelAndStart, ApuAirGivesStartAirAndThePneuNeedleClimbsTo32) {
-  start({kElectric, kFuelPanel});
+  start({kElectric, kFuelPanel});  // updated in this order
   battery_on();
   token(SimOnGround, 1);
   step();

@@ -85,6 +85,7 @@ TEST_F(GuidanceAndRadios, WindowsFollowTheElectricalPanelsBusesFromColdAndDark) 
       {"tarqadf", 3, kApuGenerator, "ADF frequency, second build"},
       {kGuidance, kGuidanceHeadingWindow, kApuGenerator, "flight guidance heading window"},
   };
+  // Updated in load order, the electrical panel first.
   start({kElectric, "tarqcomm1g", "tarqcomm1", "tarqcomm2", "tarqcomm2g", "tarqxpnderg",
          "tarqxpnder", "tarqadfg", "tarqadf", kGlareLeft, kGuidance, kVsi});
   token(SimOnGround, 1);
@@ -105,9 +106,9 @@ TEST_F(GuidanceAndRadios, WindowsFollowTheElectricalPanelsBusesFromColdAndDark) 
     size_t rect;
     KeyEventId key;
   } knobs[] = {
-      {"tarqcomm1g", 5, KeyCom1InnerInc}, {"tarqcomm2", 5, KeyCom2InnerInc},
+      {"tarqcomm1g", 5, KeyCom1InnerInc},         {"tarqcomm2", 5, KeyCom2InnerInc},
       {"tarqxpnderg", 2, KeyTransponderKnob3Inc}, {"tarqadfg", 1, KeyAdfDigit1Inc},
-      {kGlareLeft, 0, KeyNav1InnerInc}, {kGuidance, kGuidanceHeadingUp, KeyHeadingBugInc},
+      {kGlareLeft, 0, KeyNav1InnerInc},           {kGuidance, kGuidanceHeadingUp, KeyHeadingBugInc},
   };
   for (const Knob& k : knobs) {
     const int before = keys(k.key);

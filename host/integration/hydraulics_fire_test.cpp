@@ -79,7 +79,7 @@ TEST_F(HydraulicsAndFire, FireDetectionRunsOnTheElectricalPanelsRightDcBus) {
 // the APU agent flags at the click; the fire panel lights AGENT 1 / AGENT 2 LOW from its copy at
 // its next update, and its re-arm clears both flags.
 TEST_F(HydraulicsAndFire, ApuAgentPushLightsAgentLowUntilTheFirePanelReArms) {
-  start({kElectric, kFire});
+  start({kElectric, kFire});  // updated in this order
   battery_on();
   token(SimOnGround, 1);
   token(SimGroundPermissive, 20000);
@@ -126,7 +126,9 @@ TEST_F(HydraulicsAndFire, SpoilerArmIsRefusedUntilThePumpsRampAPressurePastFive)
     const char* why;
   } rows[] = {
       {{kHydLow, kThrottleLeft}, 6, "pump panel first"},
-      {{kThrottleLeft, kHydLow}, 7, "throttle quadrant first: it sees each pressure one update late"},
+      {{kThrottleLeft, kHydLow},
+       7,
+       "throttle quadrant first: it sees each pressure one update late"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);

@@ -12,12 +12,12 @@ namespace {
 // What the lamp test does to one element while `test` is 1.
 struct Effect {
   enum Kind {
-    kLamp,       // shown
-    kHidden,     // hidden (a window that gives way to the test pattern)
-    kText,       // shown with this text
-    kPicture,    // this picture (the value slot), shown as before
+    kLamp,         // shown
+    kHidden,       // hidden (a window that gives way to the test pattern)
+    kText,         // shown with this text
+    kPicture,      // this picture (the value slot), shown as before
     kLampPicture,  // shown with this picture
-    kBlink,      // shown in the lit half of its period
+    kBlink,        // shown in the lit half of its period
   };
   size_t element;
   Kind kind;
@@ -25,12 +25,24 @@ struct Effect {
   double picture;
   int32_t period;
 };
-Effect lamp(size_t e) { return {e, Effect::kLamp, "", 0, 0}; }
-Effect hidden(size_t e) { return {e, Effect::kHidden, "", 0, 0}; }
-Effect text_of(size_t e, const char* t) { return {e, Effect::kText, t, 0, 0}; }
-Effect picture(size_t e, double p) { return {e, Effect::kPicture, "", p, 0}; }
-Effect lamp_picture(size_t e, double p) { return {e, Effect::kLampPicture, "", p, 0}; }
-Effect blink(size_t e, int32_t period) { return {e, Effect::kBlink, "", 0, period}; }
+Effect lamp(size_t e) {
+  return {e, Effect::kLamp, "", 0, 0};
+}
+Effect hidden(size_t e) {
+  return {e, Effect::kHidden, "", 0, 0};
+}
+Effect text_of(size_t e, const char* t) {
+  return {e, Effect::kText, t, 0, 0};
+}
+Effect picture(size_t e, double p) {
+  return {e, Effect::kPicture, "", p, 0};
+}
+Effect lamp_picture(size_t e, double p) {
+  return {e, Effect::kLampPicture, "", p, 0};
+}
+Effect blink(size_t e, int32_t period) {
+  return {e, Effect::kBlink, "", 0, period};
+}
 std::vector<Effect> lamps(size_t first, size_t last) {
   std::vector<Effect> out;
   for (size_t e = first; e <= last; ++e) out.push_back(lamp(e));
@@ -60,11 +72,10 @@ const std::vector<Reader>& readers() {
         hidden(17)}},
       {"tarqengine2",
        std::vector<Effect>{text_of(2, "-88"), text_of(3, "-88"), text_of(4, "-88"),
-                           text_of(5, "88"), text_of(6, "88"), text_of(7, "188"),
-                           text_of(8, "188"), text_of(9, "88"), text_of(10, "88"),
-                           text_of(11, "88"), text_of(12, "88"), text_of(13, "88"),
-                           text_of(14, "88")} +
-           lamps(15, 28)},  // the limit, HYD QTY and the four SLATS lamps
+                           text_of(5, "88"), text_of(6, "88"), text_of(7, "188"), text_of(8, "188"),
+                           text_of(9, "88"), text_of(10, "88"), text_of(11, "88"),
+                           text_of(12, "88"), text_of(13, "88"), text_of(14, "88")} +
+           lamps(15, 28)},    // the limit, HYD QTY and the four SLATS lamps
       {kTcp, lamps(10, 15)},  // NO MODE (9) shows already
       {"tarqannunbuttons", lamps(1, 8)},
       {kPressure, lamps(4, 6)},

@@ -35,7 +35,7 @@ TEST_F(PowerDistribution, FuelTemperatureNeedlesOnTheDcBusesAndThroughTheDcTie) 
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     Simulator::Scoped scoped(sim);
-    start({kElectric, kFuelTemp});
+    start({kElectric, kFuelTemp});  // updated in this order
     battery_on();
     token(SimOnGround, 1);
     set_var("lfueltemp", 20);
@@ -213,7 +213,8 @@ TEST_F(PowerDistribution, FlightInstrumentsOnTheirBusesFromColdAndDark) {
       {kRadioAlt, 4, false, 18, 18, 0, "radio altimeter power flag on the left AC bus"},
       {kRadioAlt, 6, true, 0, 0, 1, "DH lamp below the decision height on the ground"},
   };
-  start({kElectric, kHsi, kRmiGlass, kRmiCard, kRmiSteam, kRadioAlt, kVsi, kClock});
+  start({kElectric, kHsi, kRmiGlass, kRmiCard, kRmiSteam, kRadioAlt, kVsi,
+         kClock});  // updated in this order
   token(SimOnGround, 1);
   token(SimHeading, 90);
   token(SimNav1Flags, 0x01);  // DME 1

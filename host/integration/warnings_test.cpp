@@ -104,7 +104,7 @@ TEST_F(Warnings, WindshearTestShowsWindShrOnTheStatusPanel) {
 // rising edge only.
 TEST_F(Warnings, EngSyncWithTheGearDownLightsTheEngineAnnunciatorAndCaution) {
   constexpr size_t kEngSyncOn = 4;
-  start({kGpws, kAnnEng, kMaster});
+  start({kGpws, kAnnEng, kMaster});  // updated in this order
   token(SimBusVolts, 28);
   token(SimGearHandle, 16383);
   step(2);
@@ -121,7 +121,11 @@ TEST_F(Warnings, EngSyncWithTheGearDownLightsTheEngineAnnunciatorAndCaution) {
       {{kEngSyncRight}, 16383, 1, true, 1, "N2 with the gear down: the rising edge"},
       {{}, 0, 0, false, 0, "gear up: the falling edge"},
       {{}, 16383, 1, true, 1, "gear down again: a new rising edge"},
-      {{kEngSyncLeft, kEngSyncLeft}, 16383, 1, true, 1,
+      {{kEngSyncLeft, kEngSyncLeft},
+       16383,
+       1,
+       true,
+       1,
        "N2 to N1 through OFF between two updates: no edge"},
       {{kEngSyncRight}, 16383, 0, false, 0, "back to OFF"},
   };
@@ -133,6 +137,60 @@ TEST_F(Warnings, EngSyncWithTheGearDownLightsTheEngineAnnunciatorAndCaution) {
     EXPECT_EQ(var("engsync"), r.engsync);
     EXPECT_EQ(shown(kAnnEng, kEngSyncOn), r.light);
     EXPECT_EQ(var("caution"), r.caution);
+  }
+}
+
+// caution is written only on edges, by every annunciator panel that watches a caution
+// condition: the latest edge of any of them decides, within a round the one updated last.
+TEST_F(Warnings, CautionFollowsTheLatestEdgeOfAnyAnnunciatorPanel) {
+  struct Step {
+    double starter, pitot_heat;
+    int32_t radiofan;
+    int32_t caution;
+    const char* why;
+  } steps[] = {
+      {1, 1, 1, 1, "engine annunciator: L START VALVE OPEN rises"},
+      {1, 1, 0, 1, "annmisc2: RADIO FAN OFF rises"},
+      {1, 1, 1, 0, "RADIO FAN OFF falls: 0 while the start valve is still open"},
+      {0, 1, 1, 0, "the start valve closes"},
+      {1, 1, 1, 1, "and opens again: a new edge"},
+  };
+  struct Order {
+    std::vector<std::string> order;
+    int32_t caution;  // when the ice annunciator's heater-off edge falls as the start valve rises
+    const char* why;
+  } orders[] = {
+      {{"tarqannice", kAnnEng, kMisc2}, 1, "engine annunciator updated last"},
+      {{kAnnEng, "tarqannice", kMisc2}, 0, "ice annunciator updated last"},
+  };
+  for (const Order& o : orders) {
+    SCOPED_TRACE(o.why);
+    Simulator::Scoped scoped(sim);
+    start({"tarqannice", kAnnEng, kMisc2});
+    sim.set_update_order(o.order);
+    token(SimBusVolts, 28);
+    token(SimAirspeed, 250);
+    token(SimPitotHeat, 1);
+    set_var("radiofan", 1);
+    step(2);
+    ASSERT_EQ(var("caution"), 0);
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.why);
+      token(SimEngine1Starter, s.starter);
+      token(SimPitotHeat, s.pitot_heat);
+      set_var("radiofan", s.radiofan);
+      step();
+      EXPECT_EQ(var("caution"), s.caution);
+    }
+    token(SimEngine1Starter, 0);
+    step();
+    token(SimPitotHeat, 0);  // PITOT/STALL HEATER OFF rises
+    step();
+    ASSERT_EQ(var("caution"), 1);
+    token(SimEngine1Starter, 1);  // in one round: the start valve rises
+    token(SimPitotHeat, 1);       // and the heater-off condition falls
+    step();
+    EXPECT_EQ(var("caution"), o.caution);
   }
 }
 
@@ -174,7 +232,7 @@ TEST_F(Warnings, StallTestShowsStallAndThePusherOnTheMasterLights) {
 // an acknowledged caution returns only with a new edge.
 TEST_F(Warnings, MachTrimOverrideLightsItsLightAndRaisesCaution) {
   constexpr size_t kMachTrimLight = 3;
-  start({kMiscOh, kMisc2, kMisc2Gps, kMaster});
+  start({kMiscOh, kMisc2, kMisc2Gps, kMaster});  // updated in this order
   token(SimBusVolts, 28);
   token(SimAirspeed, 250);  // no rudder travel
   set_var("radiofan", 1);
@@ -213,7 +271,7 @@ TEST_F(Warnings, MachTrimOverrideLightsItsLightAndRaisesCaution) {
 // The inertial reference panel's attitude modes light the IRS ATT MODE lights of the warning
 // panel (7, 8) and of the gps annunciator panel (7, 12).
 TEST_F(Warnings, IrsAttitudeModesLightTheWarningPanels) {
-  start({kIrs, kWarnPanel, kMisc2Gps});
+  start({kIrs, kWarnPanel, kMisc2Gps});  // updated in this order
   token(SimBusVolts, 28);
   token(SimOnGround, 1);
   step();  // the inertial panel's first draw with bus voltage: both knobs at NAV
@@ -281,9 +339,9 @@ TEST_F(Warnings, UnpressurizedClimbAboveTenThousandFeetRaisesMasterWarning) {
     const auto at = [&](int32_t ft) {
       return std::find(published.begin(), published.end(), ft) - published.begin();
     };
-    const auto above = std::find_if(published.begin(), published.end(),
-                                    [](int32_t ft) { return ft > 10000; }) -
-                       published.begin();
+    const auto above =
+        std::find_if(published.begin(), published.end(), [](int32_t ft) { return ft > 10000; }) -
+        published.begin();
     ASSERT_LT(at(10000), 30) << "the cabin passes 10000 exactly";
     ASSERT_EQ(above, at(10000) + 1);
     for (size_t i = 0; i < warns.size(); ++i)
@@ -295,7 +353,7 @@ TEST_F(Warnings, UnpressurizedClimbAboveTenThousandFeetRaisesMasterWarning) {
 // anti-ice (15, only without the tail run) and tail de-ice (19) lights.
 TEST_F(Warnings, AirFoilAndTailDeIceLightTheWarningPanel) {
   constexpr size_t kWing = 15, kTail = 19;
-  start({kIce, kWarnPanel});
+  start({kIce, kWarnPanel});  // updated in this order
   token(SimBusVolts, 28);
   sim.set_minute(10);
   step(2);
@@ -326,7 +384,7 @@ TEST_F(Warnings, AirFoilAndTailDeIceLightTheWarningPanel) {
 // 0.125 after the start began.
 TEST_F(Warnings, ApuOilPressureLightsTheAnnunciatorAndCaution) {
   constexpr size_t kApuOilLight = 5;
-  start({kElectric, kMisc2, kMaster});
+  start({kElectric, kMisc2, kMaster});  // updated in this order
   battery_on();
   token(SimOnGround, 1);
   set_var("radiofan", 1);
