@@ -67,37 +67,52 @@ TEST_F(Engines, ClimbLimitSlewsOnTheElectricalPanelsLeftBusAndTheMarkersFollow) 
   }
 }
 
-// The engine displays on the electrical panel's DC buses: each centre stack side on its own DC
-// bus or the emergency DC bus (which needs both DC buses, or EMER PWR), the secondary engine
-// display's readouts on their own DC bus only.
-TEST_F(Engines, EngineDisplaysOnTheElectricalPanelsDcBuses) {
-  constexpr size_t kOffFlag1 = 42, kOffFlag2 = 43;   // tarqcenterstack
-  constexpr size_t kTat = 2, kRightOilPressure = 6;  // tarqengine2
-  struct Row {
-    bool right_gen, emer_pwr;
-    bool off1, off2, tat, right_oil;
+// The engine displays on the electrical panel's buses, in four power set-ups: each centre stack
+// side and each lower stack fuel flow needle on its own DC bus or the emergency DC bus (which
+// needs both DC buses, or EMER PWR); the secondary engine display on its own DC bus only; the
+// flap needles on the AC buses; the left oil temperature dial on the left AC bus or the
+// emergency DC bus, the right one on the right AC bus.
+TEST_F(Engines, EngineDisplaysOnTheElectricalPanelsBuses) {
+  enum Setup { kBatteryOnly, kEmergencyPower, kRightGeneratorAlone, kBothGenerators };
+  const char* const setups[] = {"battery only", "battery and EMER PWR",
+                                "right generator alone, AC tie open", "both generators"};
+  constexpr double kOilC = (600 - 459.67 - 32) * 0.5555556;  // 600 R on the oil dials
+  struct Display {
+    const char* module;
+    size_t element;
+    bool is_shown;       // shown (1 / 0), else the value slot
+    double expected[4];  // per set-up
     const char* why;
-  } rows[] = {
-      {false, false, true, true, false, false, "battery only"},
-      {false, true, false, false, false, false, "EMER PWR: the emergency DC bus feeds both stacks"},
-      {true, false, true, false, false, true,
-       "right generator alone: the left DC bus is off, and with it the emergency DC bus"},
+  } displays[] = {
+      {kCentreGlass, 42, true, {1, 0, 1, 0}, "centre stack OFF flag 1"},
+      {kCentreGlass, 43, true, {1, 0, 0, 0}, "centre stack OFF flag 2"},
+      {"tarqengine2", 2, true, {0, 0, 0, 1}, "TAT readout on the left DC bus"},
+      {"tarqengine2", 6, true, {0, 0, 1, 1}, "right oil pressure readout on the right DC bus"},
+      {"tarqlowerstack", 16, false, {0, 5000, 0, 5000}, "fuel flow needle 1"},
+      {"tarqlowerstack", 17, false, {0, 5000, 5000, 5000}, "fuel flow needle 2"},
+      {"tarqlowerstack", 18, false, {0, 0, 0, 15}, "left flap needle on the left AC bus"},
+      {"tarqlowerstack", 19, false, {0, 0, 15, 15}, "right flap needle on the right AC bus"},
+      {kHydTop, 2, false, {20, kOilC, 20, kOilC}, "left oil temperature dial"},
+      {kHydTop, 3, false, {20, 20, kOilC, kOilC}, "right oil temperature dial"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.why);
+  for (int setup = kBatteryOnly; setup <= kBothGenerators; ++setup) {
+    SCOPED_TRACE(setups[setup]);
     Simulator::Scoped scoped(sim);
-    start({kElectric, kCentreGlass, "tarqengine2"});  // updated in this order
+    start({kElectric, kCentreGlass, "tarqengine2", "tarqlowerstack", kHydTop});  // in this order
     battery_on();
     token(SimOnGround, 1);
+    for (SimToken t : {SimEngine1FuelFlow, SimEngine2FuelFlow}) token(t, 5000);
+    for (SimToken t : {SimFlapPositionLeft, SimFlapPositionRight}) token(t, 15);
+    for (SimToken t : {SimEngine1OilTemperature, SimEngine2OilTemperature}) token(t, 600);
     step();
-    click(kElectric, kAcTie);  // open: the right generator feeds the right side only
-    if (r.emer_pwr) click(kElectric, kEmerPwr);
-    engine_generators(false, r.right_gen);
+    if (setup == kRightGeneratorAlone) click(kElectric, kAcTie);
+    if (setup == kEmergencyPower) click(kElectric, kEmerPwr);
+    engine_generators(setup == kBothGenerators, setup >= kRightGeneratorAlone);
     step();
-    EXPECT_EQ(shown(kCentreGlass, kOffFlag1), r.off1);
-    EXPECT_EQ(shown(kCentreGlass, kOffFlag2), r.off2);
-    EXPECT_EQ(shown("tarqengine2", kTat), r.tat);
-    EXPECT_EQ(shown("tarqengine2", kRightOilPressure), r.right_oil);
+    for (const Display& d : displays) {
+      const double got = d.is_shown ? shown(d.module, d.element) : value(d.module, d.element);
+      EXPECT_NEAR(got, d.expected[setup], 1e-4) << d.why;
+    }
   }
 }
 
