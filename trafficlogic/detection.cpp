@@ -15,19 +15,19 @@ namespace tcas {
 
 namespace {
 
-constexpr int kHighestLevel = 7;              // the level tables end here
-constexpr float kDivergingFps = 10;           // range rate above which the range diverges
-constexpr float kSlowestClosingFps = -10;     // closing rate the taus divide by at least
-constexpr float kRangeLimitFt = 72913.383f;   // 12 NM
-constexpr float kTauRisingRangeFt = 10329.397f;  // 1.7 NM: beyond it a non-falling tau counts
-constexpr float kLevelFps = 10;               // own or intruder counts as level within this
+constexpr int kHighestLevel = 7;                   // the level tables end here
+constexpr float kDivergingFps = 10;                // range rate above which the range diverges
+constexpr float kSlowestClosingFps = -10;          // closing rate the taus divide by at least
+constexpr float kRangeLimitFt = 72913.383f;        // 12 NM
+constexpr float kTauRisingRangeFt = 10329.397f;    // 1.7 NM: beyond it a non-falling tau counts
+constexpr float kLevelFps = 10;                    // own or intruder counts as level within this
 constexpr float kMaxIntruderRateFps = 166.66667f;  // 10000 fpm: faster is not believed
-constexpr float kContinuingHmdFactor = 1.05f;  // of DMOD, for a continuing threat
-constexpr float kHeldAfterChangeS = 4.5f;      // a held RA lasts this long after its last change
-constexpr float kCoordinationWaitS = 3;        // RA mode must be older before a coordinating threat
-constexpr float kVerticalCrossingFt = 100;     // own on the far side by this much: crossing
+constexpr float kContinuingHmdFactor = 1.05f;      // of DMOD, for a continuing threat
+constexpr float kHeldAfterChangeS = 4.5f;   // a held RA lasts this long after its last change
+constexpr float kCoordinationWaitS = 3;     // RA mode must be older before a coordinating threat
+constexpr float kVerticalCrossingFt = 100;  // own on the far side by this much: crossing
 constexpr float kForcedCrossingFt = 150;
-constexpr float kNoCrossingFt = 600;           // crossing_threshold without opposed rates
+constexpr float kNoCrossingFt = 600;  // crossing_threshold without opposed rates
 constexpr float kOpposedCrossingFt = 850;
 constexpr float kClimbInhibitPreferenceFt = 100;
 
@@ -103,10 +103,9 @@ void ThreatDetection::set_detection_thresholds() {
     vertical_tau_threshold_ = VTAU[sl];
   else
     vertical_tau_threshold_ = coordinating ? TAU_OPPOSED_COORD[sl] : TAU_OPPOSED[sl];
-  crossing_threshold_ =
-      std::fabs(v) > kLevelFps && std::fabs(w) > kLevelFps && opposite_signs(v, w)
-          ? kOpposedCrossingFt
-          : kNoCrossingFt;
+  crossing_threshold_ = std::fabs(v) > kLevelFps && std::fabs(w) > kLevelFps && opposite_signs(v, w)
+                            ? kOpposedCrossingFt
+                            : kNoCrossingFt;
 }
 
 void ThreatDetection::test_intruder() {
@@ -114,9 +113,8 @@ void ThreatDetection::test_intruder() {
   t.rzd = owner_.Own_Tracked_Alt_Rate - t.zdint;
   t.abs_rz_rate = t.rz >= 0 ? t.rzd : -t.rzd;  // negative while the vertical gap closes
   range_pass_ = run_range_test();
-  t.projected_rz = t.rd > 0 ? t.rz
-                            : project_separation(t.rz, t.rzd, t.true_tau, t.modified_tau,
-                                                 zproj_cap_);
+  t.projected_rz =
+      t.rd > 0 ? t.rz : project_separation(t.rz, t.rzd, t.true_tau, t.modified_tau, zproj_cap_);
   threat_ = false;
   if (!range_pass_) {
     // A held RA that now fails is to be announced clear of conflict once it ends.
@@ -255,11 +253,10 @@ void ThreatDetection::check_firm_track_sense() {
   descend_separation_ = s.descend_ft;
   const float C = s.climb_ft;
   const float D = s.descend_ft;
-  const bool crossing =
-      (C > D && t.rz <= -kVerticalCrossingFt &&
-       ((v > 0 && Zi - kVerticalCrossingFt < Zo) || D < alim)) ||
-      (C <= D && t.rz >= kVerticalCrossingFt &&
-       ((v < 0 && Zi + kVerticalCrossingFt > Zo) || C < alim));
+  const bool crossing = (C > D && t.rz <= -kVerticalCrossingFt &&
+                         ((v > 0 && Zi - kVerticalCrossingFt < Zo) || D < alim)) ||
+                        (C <= D && t.rz >= kVerticalCrossingFt &&
+                         ((v < 0 && Zi + kVerticalCrossingFt > Zo) || C < alim));
   if (!crossing) return;
   // A crossing RA waits until the intruder is this close in altitude.
   if (t.abs_rz > crossing_threshold_) threat_ = false;

@@ -56,10 +56,10 @@ class ThreatDetection {
 
   TcasLogic& owner_;
   ItfEntry& itf_;
-  float crossing_threshold_ = 600;  // ft
-  float dmod_ = 0;                  // ft
-  float zproj_cap_ = 0;             // s
-  float rrd_limit_ = 0;             // ft2/s
+  float crossing_threshold_ = 600;    // ft
+  float dmod_ = 0;                    // ft
+  float zproj_cap_ = 0;               // s
+  float rrd_limit_ = 0;               // ft2/s
   float range_tau_threshold_ = 0;     // s
   float vertical_tau_threshold_ = 0;  // s
   float hmd_threshold_ = 0;           // ft

@@ -130,7 +130,9 @@ const char* hit_word(int hits, const char* none, const char* one, const char* pr
 // its threat file entry; a track without one (its entry was purged) prints none of them.
 void write_threat_block(std::FILE* out, const ItfEntry& itf) {
   std::fprintf(out, "Crossing = %s\n",
-               itf.Int_Cross ? "Int_Cross" : itf.Own_Cross ? "Own_Cross" : "Non_Cross");
+               itf.Int_Cross   ? "Int_Cross"
+               : itf.Own_Cross ? "Own_Cross"
+                               : "Non_Cross");
   std::fprintf(out, "Range_Test = %s\n", word(itf.threat_state == 3, "Pass", "Fail"));
   std::fprintf(out, "Reversal = %s\n", word(itf.Reversal, "Rev", "No_Rev"));
   if (!itf.Reversal_Inhibit)
@@ -148,9 +150,9 @@ void write_threat_block(std::FILE* out, const ItfEntry& itf) {
       std::fputs("Strength = Inc_2500\n", out);
     } else {
       std::fputs("Strength = Nom_1500\n", out);
-      std::fprintf(out, "Nominal_1500fpm = %s\n",
-                   hit_word(itf.increase_hits, "No_Increase_Hits", "One_Increase_Hit",
-                            "Prev_Increase_Hit"));
+      std::fprintf(
+          out, "Nominal_1500fpm = %s\n",
+          hit_word(itf.increase_hits, "No_Increase_Hits", "One_Increase_Hit", "Prev_Increase_Hit"));
     }
   } else if ((w & kRaNonZeroLimit) == 0) {
     std::fputs("Strength = VSL_0\n", out);

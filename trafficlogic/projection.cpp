@@ -84,11 +84,11 @@ SenseSeparations sense_separations(const TcasLogic& owner, const ItfEntry& itf) 
   const float v = owner.Own_Tracked_Alt_Rate;
   // While an RA is held, a new one follows it: shorter delay, and no target across it.
   const bool codes_apply = !itf.Own_Cross;
-  const float delay = holds_any(owner, kAnyCodeMask) && codes_apply ? further_delay(owner)
-                                                                      : kResponseDelayS;
+  const float delay =
+      holds_any(owner, kAnyCodeMask) && codes_apply ? further_delay(owner) : kResponseDelayS;
   const float climb_rate =
       owner.Climb_Inhibit || (holds_any(owner, kDescendCodesMask) && codes_apply) ? 0
-                                                                                   : climb_target(v);
+                                                                                  : climb_target(v);
   const float descend_rate =
       owner.Descend_Inhibit || (holds_any(owner, kClimbCodesMask) && codes_apply)
           ? 0
@@ -133,13 +133,13 @@ void CpaProjection::model_present_response() {
   const float v = o.Own_Tracked_Alt_Rate;
   const float E = o.now - o.corrective_start_time;
   const float target = present_ == Sense::Climb ? climb_target(v) : descend_target(v);
-  const ProjectedState model = project_altitude(E, o.corrective_start_alt,
-                                                o.corrective_start_rate, target, kResponseDelayS,
-                                                accel_);
+  const ProjectedState model = project_altitude(E, o.corrective_start_alt, o.corrective_start_rate,
+                                                target, kResponseDelayS, accel_);
   // Early in the RA, an own aircraft that has not yet followed it is taken where it should be.
-  const bool lags = present_ == Sense::Climb
-                        ? model.alt_ft > o.Own_Tracked_Alt && o.corrective_start_rate - kLagRateFps <= v
-                        : model.alt_ft < o.Own_Tracked_Alt && o.corrective_start_rate + kLagRateFps >= v;
+  const bool lags =
+      present_ == Sense::Climb
+          ? model.alt_ft > o.Own_Tracked_Alt && o.corrective_start_rate - kLagRateFps <= v
+          : model.alt_ft < o.Own_Tracked_Alt && o.corrective_start_rate + kLagRateFps >= v;
   if (E < kLagModelS && lags) {
     own_alt_ = model.alt_ft;
     own_rate_ = model.rate_fps;
@@ -170,9 +170,9 @@ void CpaProjection::project_increase() {
   saved_true_tau_ = itf_.true_tau;
   itf_.modified_tau = std::max(itf_.modified_tau - Th, 0.0f);
   itf_.true_tau = std::max(itf_.true_tau - Th, 0.0f);
-  increase_ft_ = separation_at_cpa(o, 0, increase_target, own_at_hold_.alt_ft,
-                                   own_at_hold_.rate_fps, kIncreaseAccel, sense_,
-                                   intruder_at_hold_, itf_.zdint, itf_);
+  increase_ft_ =
+      separation_at_cpa(o, 0, increase_target, own_at_hold_.alt_ft, own_at_hold_.rate_fps,
+                        kIncreaseAccel, sense_, intruder_at_hold_, itf_.zdint, itf_);
   itf_.modified_tau = saved_modified_tau_;
   itf_.true_tau = saved_true_tau_;
 }

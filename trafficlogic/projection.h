@@ -11,12 +11,12 @@ struct TcasLogic;
 namespace tcas {
 
 // Pilot model: response delays (s), accelerations (ft/s2) and rates (ft/s).
-inline constexpr float kResponseDelayS = 5;           // an initial RA
-inline constexpr float kFurtherDelayS = 2.5f;         // an RA that follows one being flown
-inline constexpr float kInitialAccel = 8;             // 0.25 g
-inline constexpr float kIncreaseAccel = 11.2f;        // 0.35 g: reversals and increases
-inline constexpr float kCorrectiveRateFps = 25;       // 1500 fpm
-inline constexpr float kMaxRateFps = 73.333336f;      // 4400 fpm
+inline constexpr float kResponseDelayS = 5;            // an initial RA
+inline constexpr float kFurtherDelayS = 2.5f;          // an RA that follows one being flown
+inline constexpr float kInitialAccel = 8;              // 0.25 g
+inline constexpr float kIncreaseAccel = 11.2f;         // 0.35 g: reversals and increases
+inline constexpr float kCorrectiveRateFps = 25;        // 1500 fpm
+inline constexpr float kMaxRateFps = 73.333336f;       // 4400 fpm
 inline constexpr float kIncreaseRateFps = 41.666668f;  // 2500 fpm
 
 // Sense of an RA: a climb separation is own minus intruder altitude, a descend separation
@@ -79,13 +79,13 @@ class CpaProjection {
 
   const TcasLogic& owner_;
   ItfEntry& itf_;
-  Sense sense_;         // asked
-  float accel_;         // ft/s2 of the response up to the increase
-  Sense present_{};     // sense of own's present response
-  float delay_ = 0;     // s
-  float own_alt_ = 0;   // ft, own state used
-  float own_rate_ = 0;  // ft/s
-  float target_ = 0;    // ft/s, of the asked sense
+  Sense sense_;                   // asked
+  float accel_;                   // ft/s2 of the response up to the increase
+  Sense present_{};               // sense of own's present response
+  float delay_ = 0;               // s
+  float own_alt_ = 0;             // ft, own state used
+  float own_rate_ = 0;            // ft/s
+  float target_ = 0;              // ft/s, of the asked sense
   ProjectedState own_at_hold_{};  // own at the end of the hold (increase part)
   float intruder_at_hold_ = 0;    // ft
   float saved_modified_tau_ = 0;

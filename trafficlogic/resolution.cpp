@@ -15,10 +15,10 @@ namespace tcas {
 
 namespace {
 
-constexpr float kSenseMarginFt = 100;      // preferences within this are ties
-constexpr float kLevelFps = 10;            // own counts as level within this
+constexpr float kSenseMarginFt = 100;            // preferences within this are ties
+constexpr float kLevelFps = 10;                  // own counts as level within this
 constexpr float kSameDirectionFps = 16.666666f;  // 1000 fpm
-constexpr float kReversalTauS = 10;        // a crossing RA is reversed only this far out
+constexpr float kReversalTauS = 10;              // a crossing RA is reversed only this far out
 constexpr float kCrossingGateFt = 200;
 constexpr float kLastCrossingTauS = 4;
 constexpr float kThirdTestBandFt = 600;
@@ -100,8 +100,7 @@ void ThreatResolution::resolve() {
       select_sense();
       r.owner.last_new_ra_time = r.owner.now;  // after the sense, which reads the previous one
       break;
-    case ContinuingThreat:
-    {
+    case ContinuingThreat: {
       // Without its entry (taken by the purge, or never had) there is no RA to continue.
       TfEntry* const tf = r.tf;
       if (!TCAS_WITHIN_LIMIT(kResolutionSource, tf)) {
@@ -296,8 +295,7 @@ void ThreatResolution::test_crossing_reversal() {
     r.descend_separation = s.descend_ft;
     const float C = s.climb_ft;
     const float D = s.descend_ft;
-    t.reversal_pending = climb ? C + kSenseMarginFt < D && C <= D
-                               : D + kSenseMarginFt < C && C > D;
+    t.reversal_pending = climb ? C + kSenseMarginFt < D && C <= D : D + kSenseMarginFt < C && C > D;
   }
   if (t.reversal_pending) execute_reversal();
 }
@@ -351,9 +349,8 @@ void ThreatResolution::execute_reversal() {
     const float E = o.now - o.corrective_start_time;
     const float d = std::max(kResponseDelayS - E, 0.0f);
     const float target = current == Sense::Climb ? climb_target(v) : descend_target(v);
-    const ProjectedState model = project_altitude(E, o.corrective_start_alt,
-                                                  o.corrective_start_rate, target,
-                                                  kResponseDelayS, kInitialAccel);
+    const ProjectedState model = project_altitude(
+        E, o.corrective_start_alt, o.corrective_start_rate, target, kResponseDelayS, kInitialAccel);
     const bool lags =
         current == Sense::Climb
             ? model.alt_ft > o.Own_Tracked_Alt && o.corrective_start_rate - kLagRateFps <= v
@@ -366,8 +363,7 @@ void ThreatResolution::execute_reversal() {
                                              kInitialAccel, current, t.zint, t.zdint, t);
   }
   r.reversed_sense = opposite(current);
-  r.reversal_delay =
-      std::max(kResponseDelayS - (o.now - o.last_new_ra_time), kFurtherDelayS);
+  r.reversal_delay = std::max(kResponseDelayS - (o.now - o.last_new_ra_time), kFurtherDelayS);
   if (r.reversed_sense == Sense::Climb)
     r.reversal_target = climb_target(v);
   else

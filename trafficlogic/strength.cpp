@@ -12,8 +12,8 @@ namespace tcas {
 
 namespace {
 
-constexpr float kLevelFps = 10;             // own counts as level within this
-constexpr float kDivergingFps = 10;         // range rate above which r / rd is a tau
+constexpr float kLevelFps = 10;                  // own counts as level within this
+constexpr float kDivergingFps = 10;              // range rate above which r / rd is a tau
 constexpr float kLevelIntruderFps = 16.666666f;  // 1000 fpm
 constexpr float kLastStrengthChangeS = 2.5f;     // no strength change this close to CPA
 constexpr float kVslMarginFt = 75;
@@ -35,13 +35,13 @@ constexpr float kWeakenAfterS = 10;
 constexpr float kWeakenAfterReversalS = 5;
 constexpr float kStrongerHoldTauS = 20;
 constexpr float kLevelOffBaseFt = 800;
-constexpr float kLevelOffAccelHalf = 16;   // v^2 / 16: a level-off at 8 ft/s2
-constexpr float kLevelOffLeadS = 1;        // the level-off ends a second before own is level
+constexpr float kLevelOffAccelHalf = 16;  // v^2 / 16: a level-off at 8 ft/s2
+constexpr float kLevelOffLeadS = 1;       // the level-off ends a second before own is level
 constexpr float kAccelerationToleranceFps = 10;
-constexpr float kSideFt = 100;             // level-off: own no more than this on the far side
+constexpr float kSideFt = 100;  // level-off: own no more than this on the far side
 constexpr float kIncreaseCrossingFt = 200;
-constexpr float kNominalEnoughFt = 200;    // a nominal separation this large needs no increase
-constexpr float kIncreaseGainFt = 50;      // the increase must gain this much
+constexpr float kNominalEnoughFt = 200;  // a nominal separation this large needs no increase
+constexpr float kIncreaseGainFt = 50;    // the increase must gain this much
 constexpr float kIncreaseTauS = 6;
 constexpr float kLastIncreaseTauS = 4;
 
@@ -165,8 +165,8 @@ bool StrengthSelection::vsl_separation_test(float limit) {
   if (rec_.is_new() && t.forced_sense != 0)
     w = rec_.sense() == Sense::Climb ? std::max(t.rate_inner, t.rate_outer)
                                      : std::min(t.rate_inner, t.rate_outer);
-  test_result_ = vsl_test_at(limit, t.true_tau, margin, w) &&
-                 vsl_test_at(limit, t.modified_tau, margin, w);
+  test_result_ =
+      vsl_test_at(limit, t.true_tau, margin, w) && vsl_test_at(limit, t.modified_tau, margin, w);
   return test_result_;
 }
 
@@ -177,23 +177,23 @@ bool StrengthSelection::vsl_test_at(float limit, float time, float margin, float
   const float z = o.Own_Tracked_Alt;
   const float v = o.Own_Tracked_Alt_Rate;
   const float w = intruder_rate;
-  const float delay =
-      rec_.is_new() ? kResponseDelayS
-                    : std::max(kResponseDelayS - (o.now - t.last_ra_change), kContinuingDelayFloorS);
+  const float delay = rec_.is_new() ? kResponseDelayS
+                                    : std::max(kResponseDelayS - (o.now - t.last_ra_change),
+                                               kContinuingDelayFloorS);
   // Own at the limit rate: at once when it already keeps the limit, else after a response.
   if (rec_.sense() == Sense::Climb) {
     const float limit_rate = -limit;
-    const float s = v >= limit_rate
-                        ? t.rz + (limit_rate - w) * T
-                        : project_altitude(T, z, v, limit_rate, delay, kInitialAccel).alt_ft -
-                              t.zint - w * T;
+    const float s =
+        v >= limit_rate
+            ? t.rz + (limit_rate - w) * T
+            : project_altitude(T, z, v, limit_rate, delay, kInitialAccel).alt_ft - t.zint - w * T;
     return s >= o.alim + margin;
   }
   const float limit_rate = limit;
-  const float s = v <= limit_rate
-                      ? t.rz + (limit_rate - w) * T
-                      : project_altitude(T, z, v, limit_rate, delay, kInitialAccel).alt_ft -
-                            t.zint - w * T;
+  const float s =
+      v <= limit_rate
+          ? t.rz + (limit_rate - w) * T
+          : project_altitude(T, z, v, limit_rate, delay, kInitialAccel).alt_ft - t.zint - w * T;
   return s <= -(o.alim + margin);
 }
 
@@ -208,7 +208,8 @@ void StrengthSelection::level_off_rule() {
   const float v = o.Own_Tracked_Alt_Rate;
   const float w = t.zdint;
   // 5 s of own travel and a level-off at 8 ft/s2, plus the intruder's when it comes closer.
-  level_off_distance_ = kLevelOffBaseFt + kResponseDelayS * std::fabs(v) + v * v / kLevelOffAccelHalf;
+  level_off_distance_ =
+      kLevelOffBaseFt + kResponseDelayS * std::fabs(v) + v * v / kLevelOffAccelHalf;
   if (same_sign(w, t.rz))
     level_off_distance_ += kResponseDelayS * std::fabs(w) + w * w / kLevelOffAccelHalf;
   const bool climb = rec_.sense() == Sense::Climb;
@@ -317,9 +318,9 @@ void check_increase(ResolutionRecord& rec) {
   const Sense sense = rec.sense();
   const bool climb = sense == Sense::Climb;
   // A corrective RA of this sense has been in the composite for two cycles.
-  const bool in_force = is_corrective(rec.word) &&
-                        (climb ? o.climb_strength == 8 && o.prev_climb_strength == 8
-                               : o.descend_strength == 8 && o.prev_descend_strength == 8);
+  const bool in_force =
+      is_corrective(rec.word) && (climb ? o.climb_strength == 8 && o.prev_climb_strength == 8
+                                        : o.descend_strength == 8 && o.prev_descend_strength == 8);
   if (!in_force) {
     t.increase = false;
     t.increase_hits = 0;

@@ -77,8 +77,8 @@ class StrengthSelection {
 
  private:
   ResolutionRecord& rec_;
-  float goal_ = 0;        // ft: alim, or zthr for a slowly closing threat
-  bool short_ = false;    // scratch of the goal tests
+  float goal_ = 0;      // ft: alim, or zthr for a slowly closing threat
+  bool short_ = false;  // scratch of the goal tests
   bool test_result_ = false;
   float level_off_distance_ = 0;  // ft
 };

@@ -333,11 +333,11 @@ TEST(Detection, WeakTrackForcesItsSense) {
       {"both separations at most alim_forced_sense: no threat", 100, 0, 5, 6, 0, false, false, 0,
        0},
       // Descending at -10..-15 ft/s: C = 585.9375 - 200 + 300, D = 200 - 450 + 585.9375.
-      {"climb better by 350 ft but crossing 200 ft below: descend is forced", 200, -12.5f, 2.5f,
-       30, 30, false, true, -1, 685.9375f},
+      {"climb better by 350 ft but crossing 200 ft below: descend is forced", 200, -12.5f, 2.5f, 30,
+       30, false, true, -1, 685.9375f},
       // -10..-25 ft/s: D = 200 - 750 + 585.9375.
-      {"the other sense gives no more than alim_forced_sense: no threat", 200, -17.5f, 7.5f, 30,
-       30, false, false, 0, 0},
+      {"the other sense gives no more than alim_forced_sense: no threat", 200, -17.5f, 7.5f, 30, 30,
+       false, false, 0, 0},
       // Climb inhibited: C = -40 + 8 x 30 = 200 (a level-off), D = 40 - 360 + 585.9375.
       {"under the climb inhibit climb is kept within 100 ft", 40, -10, 2, 30, 30, true, true, +1,
        265.9375f},

@@ -656,7 +656,7 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
   }
   TfEntry* tf = add_threat(l, live);
   tf->level_off_end = 6;
-  tf->ra_code = 1;  // holding a code, the entry outlives the run's purge
+  tf->ra_code = 1;                           // holding a code, the entry outlives the run's purge
   l.working_list.post(Terminated, pending);  // a post without a threat entry: flags only
   l.surveillance_enabled = false;  // the hook's tracks have no reports: keep them unpurged
 

@@ -44,8 +44,8 @@ TEST(Projection, SeparationOverTheClosestApproachWindow) {
   };
   const Row rows[] = {
       // Own level climbing after 5 s: 39.0625 + 25 x (T - 8.125) ft by T.
-      {"both window ends capped at TAU_CAP[4] 30 s: 585.9375 + 100", 50, 40, kNoGround, false,
-       8000, 0, 25, Sense::Climb, 7900, 0, 685.9375f},
+      {"both window ends capped at TAU_CAP[4] 30 s: 585.9375 + 100", 50, 40, kNoGround, false, 8000,
+       0, 25, Sense::Climb, 7900, 0, 685.9375f},
       {"an intruder below the ground is taken on it: 1335.9375 - 0", 20, 20, 0, false, 1000, 0, 25,
        Sense::Climb, 500, -50, 1335.9375f},
       {"without a ground reference it is not: 1335.9375 + 500", 20, 20, kNoGround, false, 1000, 0,
@@ -59,8 +59,8 @@ TEST(Projection, SeparationOverTheClosestApproachWindow) {
        Sense::Descend, 2000, -20, 910.9375f},
       // Own descending at 20 ft/s climbs after 5 s: the gap to a level intruder 300 ft below
       // is smallest at t* = 5 + 20 / 8 = 7.5 s: 300 - 100 - 400 / 16 = 175 ft.
-      {"the relative rate passes zero inside [Tm, Tt]: the inner extremum", 12, 5, kNoGround,
-       false, 0, -20, 25, Sense::Climb, -300, 0, 175},
+      {"the relative rate passes zero inside [Tm, Tt]: the inner extremum", 12, 5, kNoGround, false,
+       0, -20, 25, Sense::Climb, -300, 0, 175},
       {"a modified tau above the true tau leaves no room for it: min(248.4375, 200)", 5, 12,
        kNoGround, false, 0, -20, 25, Sense::Climb, -300, 0, 200},
       {"the extremum of a descend is negated", 12, 5, kNoGround, false, 0, 20, -25, Sense::Descend,

@@ -130,25 +130,26 @@ TEST_F(ResolutionTest, NonCrossingReversals) {
     r.s.vertical(-300, 40);
   };
   const Row rows[] = {
-      {"own 200 ft below the intruder of a climb: the wrong side", [](Reversing& r) {
-         r.s.vertical(200, 0);
-       },
-       true},
+      {"own 200 ft below the intruder of a climb: the wrong side",
+       [](Reversing& r) { r.s.vertical(200, 0); }, true},
       {"own 150 ft above: the right side", [](Reversing& r) { r.s.vertical(-150, 0); }, false},
       // Descending at 30 ft/s against the climb: levelled off in 3.75 s, 56.25 ft lower.
-      {"own moving against the RA would level off below the intruder", [](Reversing& r) {
+      {"own moving against the RA would level off below the intruder",
+       [](Reversing& r) {
          r.s.l.Own_Tracked_Alt_Rate = -30;
          r.s.l.target_rate = 25;
          r.s.vertical(-50, 0);
        },
        true},
-      {"(levelling off 93.75 ft above it does not)", [](Reversing& r) {
+      {"(levelling off 93.75 ft above it does not)",
+       [](Reversing& r) {
          r.s.l.Own_Tracked_Alt_Rate = -30;
          r.s.l.target_rate = 25;
          r.s.vertical(-150, 0);
        },
        false},
-      {"(nor for a coordinating intruder)", [](Reversing& r) {
+      {"(nor for a coordinating intruder)",
+       [](Reversing& r) {
          r.s.l.Own_Tracked_Alt_Rate = -30;
          r.s.l.target_rate = 25;
          r.s.vertical(-50, 0);
@@ -156,32 +157,38 @@ TEST_F(ResolutionTest, NonCrossingReversals) {
        },
        false},
       {"the third test: both climbing, the intruder overtaking own", third_test, true},
-      {"(the intruder 25 ft/s only: 225 ft left)", [&](Reversing& r) {
+      {"(the intruder 25 ft/s only: 225 ft left)",
+       [&](Reversing& r) {
          third_test(r);
          r.s.vertical(-300, 25);
        },
        false},
-      {"(a coordinating intruder)", [&](Reversing& r) {
+      {"(a coordinating intruder)",
+       [&](Reversing& r) {
          third_test(r);
          r.t().equipage = 1;
        },
        false},
-      {"(own more than 600 ft above)", [&](Reversing& r) {
+      {"(own more than 600 ft above)",
+       [&](Reversing& r) {
          third_test(r);
          r.s.vertical(-650, 40);
        },
        false},
-      {"(own slower than 1000 fpm)", [&](Reversing& r) {
+      {"(own slower than 1000 fpm)",
+       [&](Reversing& r) {
          third_test(r);
          r.s.l.Own_Tracked_Alt_Rate = 16;
        },
        false},
-      {"(a weak vertical track)", [&](Reversing& r) {
+      {"(a weak vertical track)",
+       [&](Reversing& r) {
          third_test(r);
          r.t().alt_firmness = 1;
        },
        false},
-      {"(own not moving as the RA asks)", [&](Reversing& r) {
+      {"(own not moving as the RA asks)",
+       [&](Reversing& r) {
          third_test(r);
          r.s.l.target_rate = 0;
        },
@@ -332,7 +339,9 @@ TEST_F(ResolutionTest, ReversalIsConfirmedOrCancelled) {
     r.resolution.execute_reversal();
     EXPECT_EQ(r.t().reversal_pending, first) << "a second run gives the same verdict";
     EXPECT_EQ(first, row.reversed);
-    if (row.word == kClimbVsl0) EXPECT_EQ(r.resolution.record().current_separation, 0.0f);
+    if (row.word == kClimbVsl0) {
+      EXPECT_EQ(r.resolution.record().current_separation, 0.0f);
+    }
   }
 }
 
@@ -345,37 +354,43 @@ TEST_F(ResolutionTest, CrossingReversals) {
     bool increase_candidate;
   };
   const Row rows[] = {
-      {"true tau exactly 10 s and 150 ft below: no gate passes", [](Reversing& r) {
+      {"true tau exactly 10 s and 150 ft below: no gate passes",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(150, 0);
          r.s.taus(10, 10);
        },
        false, true, false, true},
-      {"10.5 s and 150 ft below: own still short of the crossing intruder", [](Reversing& r) {
+      {"10.5 s and 150 ft below: own still short of the crossing intruder",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(150, 0);
          r.s.taus(10.5f, 10.5f);
        },
        true, true, false, false},
-      {"200 ft below passes the gate at any tau", [](Reversing& r) {
+      {"200 ft below passes the gate at any tau",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(200, 0);
          r.s.taus(8, 8);
        },
        true, true, false, false},
-      {"(an intruder projected below own: no reversal)", [](Reversing& r) {
+      {"(an intruder projected below own: no reversal)",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(250, -30);
          r.s.taus(15, 15);
        },
        false, true, false, false},
-      {"own already past the projection of a descending intruder: it crosses now", [](Reversing& r) {
+      {"own already past the projection of a descending intruder: it crosses now",
+       [](Reversing& r) {
          r.t().Own_Cross = true;
          r.s.vertical(250, -30);  // projected 200 ft below own in 15 s
        },
        false, true, false, false},
       // 9 ft/s over 30 s: projected 20 ft below own. C = 585.9375 + 20, D = 585.9375 - 20.
-      {"(an intruder slower than 10 ft/s is not re-classified)", [](Reversing& r) {
+      {"(an intruder slower than 10 ft/s is not re-classified)",
+       [](Reversing& r) {
          r.t().Own_Cross = true;
          r.s.vertical(250, -9);
          r.s.taus(30, 30);
@@ -383,7 +398,8 @@ TEST_F(ResolutionTest, CrossingReversals) {
        false, false, true, false},
       // Descents inhibited: the reversal is a level-off. The intruder 150 ft above descends
       // at 14 ft/s; at its outer bound (14.5) it ends 2.25 ft below own at 10.5 s.
-      {"a crossing intruder is taken at its outer rate: no room to reverse", [](Reversing& r) {
+      {"a crossing intruder is taken at its outer rate: no room to reverse",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.l.Descend_Inhibit = true;
          r.s.vertical(150, -14, 0.5f);
@@ -391,24 +407,28 @@ TEST_F(ResolutionTest, CrossingReversals) {
        },
        false, true, false, false},
       // 250 ft above, descending at 5 ft/s: C = 210.9375 - 175, D = 175 + 210.9375.
-      {"own crossing, the other sense better by more than 100 ft", [](Reversing& r) {
+      {"own crossing, the other sense better by more than 100 ft",
+       [](Reversing& r) {
          r.t().Own_Cross = true;
          r.s.vertical(250, -5);
        },
        true, false, true, false},
-      {"(not among several threats)", [](Reversing& r) {
+      {"(not among several threats)",
+       [](Reversing& r) {
          r.t().Own_Cross = true;
          r.s.vertical(250, -5);
          r.s.l.multi_threat = true;
        },
        false, false, true, false},
-      {"within 4 s of closest approach crossing RAs are not reversed", [](Reversing& r) {
+      {"within 4 s of closest approach crossing RAs are not reversed",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(200, 0);
          r.s.taus(4, 4);
        },
        false, true, false, false},
-      {"nor while the tau keeps rising", [](Reversing& r) {
+      {"nor while the tau keeps rising",
+       [](Reversing& r) {
          r.t().Int_Cross = true;
          r.s.vertical(200, 0);
          r.t().Tau_Rising = 3;
@@ -441,7 +461,8 @@ TEST_F(ResolutionTest, CoordinatingReversalsAndTheHitHistory) {
   // The intruder's address is 0x100.
   const Row rows[] = {
       {"own address higher: every pending reversal is cancelled", 0x500, false, true, 0, false, 1},
-      {"own address lower: a non-crossing reversal is made at once", 0x050, false, true, 0, true, 0},
+      {"own address lower: a non-crossing reversal is made at once", 0x050, false, true, 0, true,
+       0},
       {"a crossing one needs a hit in one of the two cycles before", 0x050, true, true, 1, true, 0},
       {"(a first hit alone is not enough)", 0x050, true, true, 0, false, 1},
       {"6 with a new hit becomes 5: the oldest drops out", 0x500, false, true, 6, false, 5},

@@ -95,8 +95,8 @@ TEST(Strength, CorrectiveOrAVerticalSpeedLimit) {
        [](Scene& s) { declared(s, 550); }, kClimbVsl500},
       {"500 ft: 416.7 misses the margin, VSL 0 needs only alim", NewThreat, 0, kClimb,
        [](Scene& s) { declared(s, 500); }, kClimbVsl0},
-      {"the descend sense mirrors it", NewThreat, 0, kDescend,
-       [](Scene& s) { declared(s, -500); }, kDescendVsl0},
+      {"the descend sense mirrors it", NewThreat, 0, kDescend, [](Scene& s) { declared(s, -500); },
+       kDescendVsl0},
   };
   run_rows(rows);
 }
@@ -243,8 +243,7 @@ TEST(Strength, WeakeningOfAContinuingRa) {
          s.itf->alt_firmness = 1;
        },
        kClimbVsl0},
-      {"(and with closest approach 20 s away it stands)", ContinuingThreat, kClimbVsl0,
-       kClimbVsl0,
+      {"(and with closest approach 20 s away it stands)", ContinuingThreat, kClimbVsl0, kClimbVsl0,
        [](Scene& s) {
          declared(s, 200);
          s.taus(25, 20);
@@ -275,9 +274,8 @@ TEST(Strength, AltitudeAlerterDecidesTheWeakening) {
     };
   };
   const Row rows[] = {
-      {"climbing at 30 ft/s: 400 - 75 - 112.5 = 212.5 ft to spare, no weakening",
-       ContinuingThreat, kClimb, kClimb, alerter(30, 400), kClimb,
-       [](Scene& s) { EXPECT_TRUE(s.itf->Reversal); }},
+      {"climbing at 30 ft/s: 400 - 75 - 112.5 = 212.5 ft to spare, no weakening", ContinuingThreat,
+       kClimb, kClimb, alerter(30, 400), kClimb, [](Scene& s) { EXPECT_TRUE(s.itf->Reversal); }},
       {"at 50 ft/s: 400 - 125 - 312.5 < 0, VSL 0", ContinuingThreat, kClimb, kClimb,
        alerter(50, 400), kClimbVsl0, [](Scene& s) { EXPECT_FALSE(s.itf->Reversal); }},
       {"descending at 30 ft/s toward a selection 400 ft below: no weakening", ContinuingThreat,
@@ -308,8 +306,8 @@ TEST(Strength, LevelOffAgainstACoordinatingIntruder) {
     RaWord word;
   };
   const LevelRow rows[] = {
-      {"2000 ft beyond L: a level-off, VSL 0 of the climb sense", NewThreat,
-       level_off(2000, -30), true, kClimbVsl0},
+      {"2000 ft beyond L: a level-off, VSL 0 of the climb sense", NewThreat, level_off(2000, -30),
+       true, kClimbVsl0},
       {"1000 ft is inside L", NewThreat, level_off(1000, -30), false, kClimb},
       // The intruder climbing at 5 ft/s toward own adds 25 + 1.5625 ft: L = 1032.8125.
       {"1020 ft with the intruder coming closer", NewThreat, level_off(1020, -30, 5), false,
@@ -416,8 +414,8 @@ TEST(Strength, HeldAndLastSecondsKeepThePreviousWord) {
   // 500 ft above the intruder, closing: VSL 0 is the candidate (500 - 83.3 < 425 for VSL 500).
   auto candidate_vsl0 = [](Scene& s) { declared(s, 500); };
   const Row rows[] = {
-      {"a held RA (threat_state 1) keeps its word and skips the inhibits", ContinuingThreat,
-       kClimb, kClimb,
+      {"a held RA (threat_state 1) keeps its word and skips the inhibits", ContinuingThreat, kClimb,
+       kClimb,
        [&](Scene& s) {
          candidate_vsl0(s);
          s.itf->threat_state = 1;
@@ -488,9 +486,9 @@ TEST(Strength, RankOfAWord) {
     RaWord word;
     int rank;
   };
-  const RankRow rows[] = {{0x1870, 1}, {0x18F0, 1}, {0x0870, 2}, {0x08F0, 2}, {0x1070, 3},
-                          {0x10F0, 3}, {0x0030, 4}, {0x00B0, 4}, {0x0010, 8}, {0x0090, 8},
-                          {0x0000, 0}, {0x0020, 0}};
+  const RankRow rows[] = {{0x1870, 1}, {0x18F0, 1}, {0x0870, 2}, {0x08F0, 2},
+                          {0x1070, 3}, {0x10F0, 3}, {0x0030, 4}, {0x00B0, 4},
+                          {0x0010, 8}, {0x0090, 8}, {0x0000, 0}, {0x0020, 0}};
   for (const RankRow& row : rows) {
     SCOPED_TRACE(row.word);
     EXPECT_EQ(strength_rank(row.word), row.rank);

@@ -87,7 +87,8 @@ struct Scene {
     TfEntry* tf = hook::add_threat(l, itf);
     tf->ra_word = word;
     tf->ra_code = ra_code_for_word(word);
-    if (tf->ra_code != 0) l.ra_code_mask = static_cast<std::uint16_t>(l.ra_code_mask | 1u << tf->ra_code);
+    if (tf->ra_code != 0)
+      l.ra_code_mask = static_cast<std::uint16_t>(l.ra_code_mask | 1u << tf->ra_code);
     return tf;
   }
 };
@@ -175,29 +176,6 @@ inline TCAS_intruder_input intruder_at(float range_ft, float alt_ft, int address
   return in;
 }
 
-// Flies cycles through the C interface and reads the results back after each run.
-class EncounterDriver {
- public:
-  explicit EncounterDriver(int flags = 0) : logic_(TCAS_new(flags)) {}
-
-  // One cycle: the own update, the reports (none: the intruders are not seen), the run.
-  void cycle(const TCAS_own_input& own, const std::vector<TCAS_intruder_input>& reports) {
-    TCAS_update_own(logic_.get(), &own);
-    for (const TCAS_intruder_input& in : reports) TCAS_update_intruder(logic_.get(), &in, nullptr);
-    TCAS_run(logic_.get(), nullptr, nullptr);
-    ++cycles_;
-  }
-
-  StateReport report() { return state_report(*logic_, static_cast<float>(cycles_)); }
-  TcasLogic& logic() { return *logic_; }
-  ItfEntry* track(int address) { return logic_->track_file.find(address); }
-  int cycles() const { return cycles_; }
-
- private:
-  hook::Instance logic_;
-  int cycles_ = 0;
-};
-
 // By hand, for the straight lines of the encounters: the altitude own gains by T with a
 // 5 s delay and 8 ft/s2 to 25 ft/s from level flight.
 inline double corrective_gain(double T) {
@@ -211,5 +189,58 @@ inline double corrective_gain(double T) {
 inline double range_at_modified_tau(double dmod, double tau, double c) {
   return (tau * c + std::sqrt(tau * c * tau * c + 4 * dmod * dmod)) / 2;
 }
+
+// Flies cycles through the C interface and reads the results back after each run.
+class EncounterDriver {
+ public:
+  explicit EncounterDriver(int flags = 0) : logic_(TCAS_new(flags)) {}
+
+  // One cycle: the own update, the reports (none: the intruders are not seen), the run.
+  // Each report comes with a display record, filled by the run.
+  void cycle(const TCAS_own_input& own, const std::vector<TCAS_intruder_input>& reports) {
+    TCAS_update_own(logic_.get(), &own);
+    displays_.assign(reports.size(), TCAS_intruder_display{});
+    for (std::size_t i = 0; i < reports.size(); ++i)
+      TCAS_update_intruder(logic_.get(), &reports[i], &displays_[i]);
+    TCAS_run(logic_.get(), nullptr, nullptr);
+    ++cycles_;
+  }
+
+  StateReport report() { return state_report(*logic_, static_cast<float>(cycles_)); }
+  TcasLogic& logic() { return *logic_; }
+  ItfEntry* track(int address) { return logic_->track_file.find(address); }
+  int cycles() const { return cycles_; }
+  // The threat class of the last cycle's report i (display word bits 20-23).
+  int threat_class(std::size_t i) const {
+    return (static_cast<unsigned>(displays_.at(i).display_word) >> 20) & 0xF;
+  }
+
+ private:
+  hook::Instance logic_;
+  int cycles_ = 0;
+  std::vector<TCAS_intruder_display> displays_;
+};
+
+// A straight closure at c ft/s with a constant altitude difference dz: the horizontal
+// range is h0 - c k at cycle k, the reported range the slant range.
+struct Closure {
+  double h0;
+  double c;
+  double dz;
+  double slant(int k) const { return std::hypot(h0 - c * k, dz); }
+  // By hand: the modified tau of the exact geometry at cycle k (range rate from the
+  // derivative of the slant range).
+  double modified_tau(int k, double dmod) const {
+    const double h = h0 - c * k;
+    const double s = slant(k);
+    const double rd = -c * h / s;
+    return s > dmod ? (s - dmod * dmod / s) / -rd : 0;
+  }
+  // A closure that passes the modified tau threshold halfway between cycles K - 1 and K.
+  static Closure passing_at(int K, double dmod, double tau, double c, double dz) {
+    const double r = range_at_modified_tau(dmod, tau, c);
+    return {r + c * (K - 0.5), c, dz};
+  }
+};
 
 }  // namespace tcas::threat
