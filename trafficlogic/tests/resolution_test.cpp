@@ -1,6 +1,6 @@
 // Resolution of one post on hand-set threats: the sense of a new RA with the tie rules and
-// the non-crossing bias, reversals, the increase-rate RA (with the composite members Part
-// of the next cycle's advisory set by hand), the codes and the mask, and the limits: full
+// the non-crossing bias, reversals, the increase-rate RA (with the composite advisory's
+// members of the previous cycle set by hand), the codes and the mask, and the limits: full
 // working list, full threat file, a threat without its entry, an entry without its track.
 #include <functional>
 
