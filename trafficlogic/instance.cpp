@@ -8,8 +8,10 @@
 #include <new>
 #include <type_traits>
 
+#include "detection.h"
 #include "output.h"
 #include "own_aircraft.h"
+#include "resolution.h"
 #include "tracking.h"
 
 namespace tcas {
@@ -269,8 +271,14 @@ void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
   // advisory, advisory outputs, the "O" log line, threat file purge, intruder displays,
   // time rebase, and last the working list is emptied so that no post outlives the run.
   (void)disp;
-  if (surveillance_enabled) purge_stale_tracks(*this);
+  if (surveillance_enabled) {
+    purge_stale_tracks(*this);
+    if (RA_MODE) detect_threats(*this);
+  }
+  // Terminated posts first: they free threat file entries before new threats ask for them.
+  for (WorkingListEntry* post : working_list.sorted()) resolve_threat(*this, *post);
   if (adv != nullptr) log_advisory(*adv);
+  purge_threat_file(*this);
   write_intruder_displays();
   rebase_times(input_time);
   working_list.clear();

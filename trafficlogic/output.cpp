@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "array.h"
 #include "instance.h"
 
 namespace tcas {
@@ -118,6 +119,53 @@ void write_node_block(std::FILE* out, const VerticalTrackerNode& n, float T) {
   std::fprintf(out, "VT_Rate_Outer = %.2f\n", static_cast<double>(n.VT_Rate_Outer));
 }
 
+// Three-cycle hit histories: the newest cycle is bit 0.
+const char* hit_word(int hits, const char* none, const char* one, const char* previous) {
+  if (hits == 0 || hits == 4) return none;
+  if (hits % 2 == 1) return one;
+  return previous;
+}
+
+// The threat lines of a track whose threat_state is not 0. The sense and strength come from
+// its threat file entry; a track without one (its entry was purged) prints none of them.
+void write_threat_block(std::FILE* out, const ItfEntry& itf) {
+  std::fprintf(out, "Crossing = %s\n",
+               itf.Int_Cross   ? "Int_Cross"
+               : itf.Own_Cross ? "Own_Cross"
+                               : "Non_Cross");
+  std::fprintf(out, "Range_Test = %s\n", word(itf.threat_state == 3, "Pass", "Fail"));
+  std::fprintf(out, "Reversal = %s\n", word(itf.Reversal, "Rev", "No_Rev"));
+  if (!itf.Reversal_Inhibit)
+    std::fprintf(out, "Consider_Reversal = %s\n",
+                 hit_word(itf.reversal_hits, "No_Hit", "One_Hit", "Prev_Hit"));
+  std::fprintf(out, "Reversal_Inhibit = %s\n", word(itf.Reversal_Inhibit, "Yes", "No"));
+  const TfEntry* tf = itf.tf;
+  if (tf == nullptr) return;
+  const RaWord w = tf->ra_word;
+  std::fprintf(out, "Sense = %s\n", word((w & kRaDescend) != 0, "Descend", "Climb"));
+  if (itf.increase_deferral || itf.conflict_deferral) {
+    std::fputs("Strength = RA_DEFERRAL\n", out);
+  } else if ((w & kRaNegative) == 0) {
+    if (itf.increase) {
+      std::fputs("Strength = Inc_2500\n", out);
+    } else {
+      std::fputs("Strength = Nom_1500\n", out);
+      std::fprintf(
+          out, "Nominal_1500fpm = %s\n",
+          hit_word(itf.increase_hits, "No_Increase_Hits", "One_Increase_Hit", "Prev_Increase_Hit"));
+    }
+  } else if ((w & kRaNonZeroLimit) == 0) {
+    std::fputs("Strength = VSL_0\n", out);
+  } else if ((w & kRaVsl1000) == 0) {
+    std::fputs("Strength = VSL_500\n", out);
+  } else if ((w & kRaVsl500) == 0) {
+    std::fputs("Strength = VSL_1000\n", out);
+  } else {
+    std::fputs("Strength = VSL_2000\n", out);
+  }
+  std::fprintf(out, "TCAS_LEVEL_OFF = %s\n", word(tf->TCAS_LEVEL_OFF, "Yes", "No"));
+}
+
 }  // namespace
 
 }  // namespace tcas
@@ -227,13 +275,33 @@ void TcasLogic::write_state_report(float T, int detail) {
     std::fprintf(out, "RT_Firmness = %d\n", itf.RT_Firmness);
     std::fprintf(out, "RB_Track_Firmness = %d\n", itf.RB_Track_Firmness);
     std::fprintf(out, "RB_Consistency = %d\n", itf.RB_Consistency < 11 ? itf.RB_Consistency : 11);
+    std::fprintf(out, "HMD_Test_Counter = %d\n",
+                 itf.HMD_Test_Counter < 5 ? itf.HMD_Test_Counter : 5);
     std::fprintf(out, "Maneuver_Detection = %d\n", itf.Maneuver_Detection);
     if (itf.nptr != nullptr) write_node_block(out, *itf.nptr, T);
     std::fputs(itf.Display_Arrow == 1    ? "Display_Arrow = Up\n"
                : itf.Display_Arrow == -1 ? "Display_Arrow = Down\n"
                                          : "Display_Arrow = No_Arrow\n",
                out);
+    static const char* const kStatusWords[] = {"NOTAPA", "PA", "TA", "TA", "RA"};
+    if (itf.Intruder_Status >= 0 && itf.Intruder_Status <= 4)
+      std::fprintf(out, "Intruder_Status = %s\n", kStatusWords[itf.Intruder_Status]);
+    else
+      std::fprintf(out, "Intruder_Status = %d\n", itf.Intruder_Status);
+    std::fprintf(out, "Level_Wait = %d\n", itf.Level_Wait);
+    std::fprintf(out, "Cap_Tau = %s\n", word(itf.Cap_Tau, "Yes", "No"));
+    std::fputs("Other_VRC = No_Intent\n", out);  // no intent is ever received
     std::fprintf(out, "Other_Alt_Reporting = %s\n", word(itf.Other_Alt_Reporting, "T", "F"));
+    if (RA_MODE) {
+      if (itf.Tau_Rising < 3)
+        std::fprintf(out, "Tau_Rising = %d\n", itf.Tau_Rising);
+      else
+        std::fputs("Tau_Rising = 3_Plus\n", out);
+    }
+    if (itf.threat_state == 0)
+      std::fputs("Non-Threat\n", out);
+    else
+      write_threat_block(out, itf);
   }
   std::fflush(out);
 }

@@ -8,6 +8,7 @@
 
 #include "array.h"
 #include "instance.h"
+#include "resolution.h"
 #include "vertical_tracker.h"
 
 namespace tcas {
@@ -354,10 +355,8 @@ class OwnAircraftUpdate {
     // and the next update switches surveillance off.
     if (!l.surveillance_enabled || l.RA_MODE) return;
     l.surveillance_enabled = false;
-    l.threat_file.for_each([](TfEntry& tf) {
-      if (tf.itf != nullptr && tf.itf->tf == &tf) tf.itf->tf = nullptr;
-      tf.itf = nullptr;
-    });
+    // The entries lose their tracks and give up their codes; the run's purge removes them.
+    l.threat_file.for_each([&l](TfEntry& tf) { unlink_threat_entry(l, tf); });
     l.track_file.clear(l.working_list);
   }
 

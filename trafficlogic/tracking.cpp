@@ -9,6 +9,7 @@
 
 #include "array.h"
 #include "instance.h"
+#include "resolution.h"
 #include "vertical_tracker.h"
 
 namespace tcas {
@@ -470,7 +471,8 @@ void purge_stale_tracks(TcasLogic& owner) {
         itf.dropped = true;
         return;
       }
-      if (itf.tf->itf == &itf) itf.tf->itf = nullptr;
+      // Otherwise the entry loses its track, and with it any code it held.
+      if (itf.tf->itf == &itf) unlink_threat_entry(owner, *itf.tf);
       itf.tf = nullptr;
     }
     NodePool<VerticalTrackerNode>::give_back(itf.nptr);

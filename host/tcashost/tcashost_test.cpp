@@ -208,7 +208,7 @@ TEST(StraightLine, WrittenFileReadsBack) {
 
 TEST(Program, RunsTheMainScenarioCycleByCycle) {
   const std::string scenario = windows_path(TCASHOST_SCENARIO_PATH);
-  Result result = run_host("run \"" + scenario + "\"");
+  Result result = run_host("run \"" + scenario + "\" --report");
   ASSERT_EQ(result.exit_code, 0u) << result.err;
   Encounter encounter;
   std::string error;
@@ -229,6 +229,16 @@ TEST(Program, RunsTheMainScenarioCycleByCycle) {
             std::string::npos)
       << result.out.substr(0, 400);
   EXPECT_EQ(count(result.out, "filled=1"), static_cast<int>(encounter.cycles.size()));
+  // The crossing intruder becomes a threat (resolution advisory class 3) as the airliner
+  // descends toward it, and its RA is a corrective climb.
+  const std::size_t ra = result.out.find("\nt=75 code=");
+  ASSERT_NE(ra, std::string::npos);
+  EXPECT_EQ(result.out.find("display_word=0030"), result.out.find("display_word=0030", ra))
+      << "first shown at t=75";
+  EXPECT_NE(result.out.find("Intruder_Status = RA\n"), std::string::npos);
+  EXPECT_NE(result.out.find("Sense = Climb\nStrength = Nom_1500\n"), std::string::npos);
+  EXPECT_NE(result.out.find("Range_Test = Fail\n"), std::string::npos) << "held once it passes";
+  EXPECT_NE(result.out.find("display_word=0020", ra), std::string::npos) << "then a TA";
 }
 
 TEST(Program, GeneratesAndRunsWithTheStateReport) {

@@ -656,7 +656,8 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
   }
   TfEntry* tf = add_threat(l, live);
   tf->level_off_end = 6;
-  l.working_list.post(NewThreat, live);
+  tf->ra_code = 1;                           // holding a code, the entry outlives the run's purge
+  l.working_list.post(Terminated, pending);  // a post without a threat entry: flags only
   l.surveillance_enabled = false;  // the hook's tracks have no reports: keep them unpurged
 
   TCAS_run(&l, nullptr, nullptr);
@@ -674,7 +675,7 @@ TEST_F(InstanceTest, RunRebasesEveryStoredTimeAndEmptiesThePosts) {
   }
   EXPECT_EQ(tf->level_off_end, 5.0f);
   EXPECT_EQ(l.working_list.size(), 0);
-  EXPECT_EQ(live->wptr, nullptr);
+  EXPECT_EQ(pending->wptr, nullptr);
 
   TCAS_run(&l, nullptr, nullptr);  // no own update in between: nothing more to shift
   EXPECT_EQ(l.now, 9.0f);

@@ -693,13 +693,23 @@ TEST_F(OwnAircraftTest, SurveillanceStaysOnWhileRaModeEnds) {
   TCAS_update_intruder(logic.get(), &report, nullptr);
   TCAS_run(logic.get(), nullptr, nullptr);
   EXPECT_EQ(logic->track_file.size(), 1) << "reports are still taken";
-  EXPECT_EQ(tf->itf, itf);
+  EXPECT_EQ(logic->threat_file.size(), 0) << "the run purged the entry without a code";
+
+  // An entry still linked and holding a code when surveillance goes (made through the hook:
+  // resolution terminates such threats when RA mode ends).
+  tf = add_threat(*logic, itf);
+  tf->ra_code = 1;
+  logic->ra_code_mask = 1 << 1;
   TCAS_update_own(logic.get(), &in);
   EXPECT_FALSE(logic->surveillance_enabled);
   EXPECT_EQ(logic->track_file.size(), 0);
   EXPECT_EQ(logic->node_pool.used(), 0) << "the track's node went back";
-  EXPECT_EQ(logic->threat_file.size(), 1) << "the threat entry stays";
+  EXPECT_EQ(logic->threat_file.size(), 1) << "the threat entry stays until the purge";
   EXPECT_EQ(tf->itf, nullptr);
+  EXPECT_EQ(tf->ra_code, 0) << "without its track nothing could release its code";
+  EXPECT_EQ(logic->ra_code_mask, 0);
+  TCAS_run(logic.get(), nullptr, nullptr);
+  EXPECT_EQ(logic->threat_file.size(), 0);
 }
 
 TEST_F(OwnAircraftTest, LeavingRaModeTerminatesTheThreatsThatHoldCodes) {

@@ -266,19 +266,23 @@ TEST_F(SurveillanceTest, StaleTracksArePurgedUnlessTheirThreatHoldsACode) {
     ItfEntry* itf = live_track(*logic, intruder(0x77, 9000));
     ASSERT_NE(itf, nullptr);
     TfEntry* tf = row.threat ? add_threat(*logic, itf) : nullptr;
-    if (row.code) tf->ra_code = 3;
+    if (row.code) {
+      tf->ra_code = 3;
+      logic->ra_code_mask = 1 << 3;
+    }
     process_mode_flag = row.process_mode;
     cycle(*logic, {});
     EXPECT_EQ(logic->track_file.find(0x77) != nullptr, row.kept);
     EXPECT_EQ(logic->node_pool.used(), row.kept ? 1 : 0);
+    // The run's purge releases an unlinked entry; a kept track's threat is terminated by
+    // detection in the same run, which releases its entry and code.
+    EXPECT_EQ(logic->threat_file.size(), 0);
+    EXPECT_EQ(logic->ra_code_mask, 0);
     if (row.kept) {
       EXPECT_TRUE(itf->dropped);
-      EXPECT_EQ(tf->itf, itf);
+      EXPECT_EQ(itf->tf, nullptr);
       cycle(*logic, {});
-      EXPECT_NE(logic->track_file.find(0x77), nullptr) << "until the code goes";
-    } else if (tf != nullptr) {
-      EXPECT_EQ(tf->itf, nullptr);
-      EXPECT_EQ(logic->threat_file.size(), 1);
+      EXPECT_EQ(logic->track_file.find(0x77), nullptr) << "the code is gone: removed";
     }
   }
 }
@@ -1069,6 +1073,7 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
             "RT_Firmness = 1\n"
             "RB_Track_Firmness = 1\n"
             "RB_Consistency = 0\n"
+            "HMD_Test_Counter = 0\n"
             "Maneuver_Detection = 0\n"
             "Bin_Transition_Status = Level\n"
             "Initialization = Not_Completed\n"
@@ -1082,13 +1087,20 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
             "VT_Rate_Inner = -5.00\n"
             "VT_Rate_Outer = 5.00\n"
             "Display_Arrow = Up\n"
+            "Intruder_Status = NOTAPA\n"
+            "Level_Wait = 0\n"
+            "Cap_Tau = No\n"
+            "Other_VRC = No_Intent\n"
             "Other_Alt_Reporting = T\n"
+            "Tau_Rising = 0\n"
+            "Non-Threat\n"
             "Other Aircraft 2\n"
             "Range_Trackers = INIT\n"
             "Range_Bearing_Tracker = NOT_INIT\n"
             "RT_Firmness = 8\n"
             "RB_Track_Firmness = 6\n"
             "RB_Consistency = 11\n"
+            "HMD_Test_Counter = 0\n"
             "Maneuver_Detection = 3\n"
             "Bin_Transition_Status = Trend\n"
             "Trend_Val = Use_AB_Filter\n"
@@ -1103,7 +1115,13 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
             "VT_Rate_Inner = -30.00\n"
             "VT_Rate_Outer = -55.55\n"
             "Display_Arrow = Down\n"
-            "Other_Alt_Reporting = T\n");
+            "Intruder_Status = NOTAPA\n"
+            "Level_Wait = 0\n"
+            "Cap_Tau = No\n"
+            "Other_VRC = No_Intent\n"
+            "Other_Alt_Reporting = T\n"
+            "Tau_Rising = 0\n"
+            "Non-Threat\n");
 
   // The 100-ft own tracker has no softness line; a track without a node has no node block.
   l.Own_Tracker = false;
@@ -1117,7 +1135,9 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
   const std::string text = read_file("report.txt");
   EXPECT_NE(text.find("Own_Tracker = 100ft_Tracker\nRA_MODE"), std::string::npos) << text;
   EXPECT_NE(text.find("Maneuver_Detection = 0\nDisplay_Arrow = No_Arrow\n"
-                      "Other_Alt_Reporting = F\nOther Aircraft 2\n"),
+                      "Intruder_Status = NOTAPA\nLevel_Wait = 0\nCap_Tau = No\n"
+                      "Other_VRC = No_Intent\nOther_Alt_Reporting = F\nTau_Rising = 0\n"
+                      "Non-Threat\nOther Aircraft 2\n"),
             std::string::npos)
       << text;
   DeleteFileA("report.txt");
