@@ -20,8 +20,9 @@ int tick_ms() {
   return static_cast<int>(GetTickCount());
 }
 
-bool altitude_usable(float alt_ft) {
-  return std::isfinite(alt_ft) && std::fabs(alt_ft) <= kAltitudeLimitFt;
+// A latitude, longitude or heading in degrees, or an altitude in ft, that the path can use.
+bool usable(float value) {
+  return std::isfinite(value) && std::fabs(value) <= kGeodeticLimit;
 }
 
 // The own fields shared by both own input records.
@@ -123,8 +124,7 @@ void TcasLogic::update_own_geodetic(const TCAS_LLA_own_input& in) {
   }
   // The own position for this cycle's geodetic reports (and later cycles' until the next
   // geodetic own update). A position that cannot be used keeps the last one whole.
-  if (std::isfinite(in.latitude) && std::isfinite(in.longitude) && std::isfinite(in.heading) &&
-      altitude_usable(in.alt)) {
+  if (usable(in.latitude) && usable(in.longitude) && usable(in.heading) && usable(in.alt)) {
     own_lat = in.latitude * kRadPerDeg;
     own_lon = in.longitude * kRadPerDeg;
     own_heading = in.heading * kRadPerDeg;
@@ -160,8 +160,7 @@ std::optional<SurveillanceReport> TcasLogic::screen_geodetic_report(
 
   // Without a stored own position there is nothing to measure from; a position that cannot
   // be used would pass every comparison and poison its smoothing track.
-  if (!own_geo_stored || !std::isfinite(in.latitude) || !std::isfinite(in.longitude) ||
-      !std::isfinite(in.alt)) {
+  if (!own_geo_stored || !usable(in.latitude) || !usable(in.longitude) || !usable(in.alt)) {
     end_line("\n");
     return std::nullopt;
   }
@@ -207,13 +206,13 @@ std::optional<SurveillanceReport> TcasLogic::screen_geodetic_report(
   report.aircraft_number = in.aircraft_number;
   report.bearing = position.bearing;
   report.bearing_valid = true;
-  // As for the range and bearing form, a value that cannot be used is not valid; with
-  // finite positions and altitudes within 1e9 ft this does not happen.
+  // As for the range and bearing form, a value that cannot be used is not valid (a guard:
+  // usable inputs keep every value here finite).
   report.range_valid = std::isfinite(slant_ft);
   report.range = report.range_valid ? slant_ft : 0.0f;
   report.quantum_25ft = in.quantum_25ft != 0 && !process_mode_flag;
   report.time = kCycleTime;
-  const bool alt_usable = altitude_usable(smoothed.altitude);
+  const bool alt_usable = usable(smoothed.altitude);
   report.alt_valid = in.alt_valid != 0 && alt_usable;
   report.altitude = alt_usable ? round_to_quantum(smoothed.altitude, report.quantum_25ft) : 0;
 

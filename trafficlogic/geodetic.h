@@ -11,6 +11,12 @@ inline constexpr float kNmPerRad = 3437.7468f;  // NM of great circle per radian
 inline constexpr float kFtPerNm = 6076.1157f;
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kTwoPi = 6.2831855f;
+// Positions (degrees) and altitudes (ft) beyond this size are not usable, like the own and
+// intruder altitudes of the range and bearing form: within it every step of the geodetic
+// path (squares of the flat check, the filter's predictions, the ground speed) stays finite
+// in single precision.
+inline constexpr float kGeodeticLimit = 1e9f;
+
 // Bearings in the log line: radians to degrees in double precision.
 inline constexpr double kDegPerRadLog = 57.29577951308232;
 

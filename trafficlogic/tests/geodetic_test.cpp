@@ -508,8 +508,9 @@ TEST_F(GeodeticTest, UnusableOwnPositionKeepsTheStoredOne) {
   EXPECT_EQ(logic->track_file.find(0xF6), nullptr);
 }
 
-// A non-finite position is dropped before it reaches the smoothing: the track of its
-// address goes on exactly like that of a twin address that never got it.
+// A position that is not finite (or beyond 1e9 degrees or feet) is dropped before it reaches
+// the smoothing: the track of its address goes on exactly like that of a twin address that
+// never got it.
 TEST_F(GeodeticTest, NonFinitePositionsAreDroppedAndLeaveTheSmoothingAlone) {
   struct Row {
     const char* why;
@@ -519,6 +520,8 @@ TEST_F(GeodeticTest, NonFinitePositionsAreDroppedAndLeaveTheSmoothingAlone) {
       {"latitude nan", kNaN, 40, 6000},
       {"longitude infinite", 30.05f, kInf, 6000},
       {"altitude nan", 30.05f, 40, kNaN},
+      {"a latitude that would overflow the filter", 3e38f, 40, 6000},
+      {"an altitude beyond 1e9 ft", 30.05f, 40, -2e9f},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
