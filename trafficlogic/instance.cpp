@@ -232,11 +232,12 @@ std::optional<SurveillanceReport> TcasLogic::screen_report(const TCAS_intruder_i
 }
 
 void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
+  // Smoothing tracks of addresses not reported since the previous run go first.
+  if (smoothing_unit != nullptr) smoothing_unit->smoothing_purge();
   // A cycle runs in a fixed order: smoothing purge, stale-track purge and detection,
   // resolution of the posts, multi-threat resolution, traffic classification, composite
   // advisory, advisory outputs, the "O" log line, threat file purge, intruder displays,
   // time rebase, and last the working list is emptied so that no post outlives the run.
-  if (smoothing_unit != nullptr) smoothing_unit->smoothing_purge();
   (void)disp;
   if (surveillance_enabled) {
     purge_stale_tracks(*this);
