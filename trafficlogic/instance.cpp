@@ -25,26 +25,6 @@ bool altitude_usable(float alt_ft) {
   return std::isfinite(alt_ft) && std::fabs(alt_ft) <= kAltitudeLimitFt;
 }
 
-// The own fields shared by both own input records.
-TCAS_own_input own_fields(const TCAS_LLA_own_input& in) {
-  return TCAS_own_input{in.alt,
-                        in.radio_alt,
-                        in.radio_alt_valid,
-                        in.ground_elev,
-                        in.ground_elev_valid,
-                        in.alerter_valid,
-                        in.alerter_selected_alt,
-                        in.alerter_limit_alt,
-                        in.mode_selector,
-                        in.operational,
-                        in.display_permitted,
-                        in.climb_inhibit,
-                        in.increase_climb_inhibit,
-                        in.fine_alt_source,
-                        in.own_address,
-                        in.counter_reset};
-}
-
 }  // namespace
 
 int round_own_alt_100ft(float alt) {
@@ -145,7 +125,7 @@ void TcasLogic::reset(TCAS_advisory* adv, TCAS_display_state* disp) {
   own_altitude_node = nullptr;
   NodePool<SwitchPointList>::give_back(own_switch_list);
   own_switch_list = nullptr;
-  if (smoothing_unit != nullptr) smoothing_unit->clear();
+  if (smoothing_unit != nullptr) smoothing_unit->smoothing_clear();
   initialise_state();
   if (adv != nullptr) *adv = reset_advisory();
   if (disp != nullptr) *disp = TCAS_display_state{};
@@ -234,13 +214,6 @@ void TcasLogic::update_own(const TCAS_own_input& in) {
   update_own_aircraft(*this);
 }
 
-void TcasLogic::update_own_geodetic(const TCAS_LLA_own_input& in) {
-  TCAS_own_input fields = own_fields(in);
-  // In process mode the radio altitude counts as valid whatever the input says.
-  if (process_mode_flag) fields.radio_alt_valid = 1;
-  update_own(fields);
-}
-
 bool TcasLogic::prefilter_drops(float range_ft, float alt_ft) const {
   // Without a configuration file `config` holds the defaults. A range or altitude that
   // cannot be compared safely is not tested.
@@ -258,14 +231,9 @@ std::optional<SurveillanceReport> TcasLogic::screen_report(const TCAS_intruder_i
   return report;
 }
 
-void TcasLogic::screen_geodetic_report(const TCAS_LLA_intruder_input&,
-                                       TCAS_intruder_display* disp) {
-  if (!(surveillance_enabled && tcas_operational)) return;
-  if (disp != nullptr) disp->filled = 0;
-  // Positions are not yet converted to range and bearing: the report goes no further.
-}
-
 void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
+  // Smoothing tracks of addresses not reported since the previous run go first.
+  if (smoothing_unit != nullptr) smoothing_unit->smoothing_purge();
   // A cycle runs in a fixed order: smoothing purge, stale-track purge and detection,
   // resolution of the posts, multi-threat resolution, traffic classification, composite
   // advisory, advisory outputs, the "O" log line, threat file purge, intruder displays,

@@ -161,6 +161,8 @@ struct TcasState {
   float own_lon{};      // rad
   float own_heading{};  // rad
   float own_geo_alt{};  // ft
+  // Whether a geodetic own update stored them since creation or the last reset.
+  bool own_geo_stored{};
 
   float ground_elev_estimate{};  // ft, for the intruder pre-filters
 };
@@ -209,11 +211,14 @@ struct TcasLogic : tcas::TcasState {
 
   // A cycle (instance.cpp).
   void update_own(const TCAS_own_input& in);
-  void update_own_geodetic(const TCAS_LLA_own_input& in);
+  void update_own_geodetic(const TCAS_LLA_own_input& in);  // geodetic.cpp
   // The report to hand to surveillance, or none when it is ignored or dropped.
   std::optional<tcas::SurveillanceReport> screen_report(const TCAS_intruder_input& in,
                                                         TCAS_intruder_display* disp);
-  void screen_geodetic_report(const TCAS_LLA_intruder_input& in, TCAS_intruder_display* disp);
+  // The same for a geodetic report (geodetic.cpp), which also fills disp's range and
+  // bearing and writes the "i" log line.
+  std::optional<tcas::SurveillanceReport> screen_geodetic_report(const TCAS_LLA_intruder_input& in,
+                                                                 TCAS_intruder_display* disp);
   // Whether the pre-filter drops a report of this raw range and altitude: too close, or
   // at or below Altitude above the ground estimate. Applied in process mode only.
   bool prefilter_drops(float range_ft, float alt_ft) const;

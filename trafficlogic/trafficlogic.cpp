@@ -85,7 +85,8 @@ void TCAS_CALL TCAS_update_intruder(TcasLogic* h, const TCAS_intruder_input* in,
 
 void TCAS_CALL TCAS_LLA_update_intruder(TcasLogic* h, const TCAS_LLA_intruder_input* in,
                                         TCAS_intruder_display* disp) {
-  if (h != nullptr && in != nullptr) h->screen_geodetic_report(*in, disp);
+  if (h == nullptr || in == nullptr) return;
+  if (auto report = h->screen_geodetic_report(*in, disp)) tcas::update_intruder(*h, *report, disp);
 }
 
 void TCAS_CALL TCAS_run(TcasLogic* h, TCAS_advisory* adv, TCAS_display_state* disp) {

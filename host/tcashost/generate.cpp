@@ -14,6 +14,18 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kFeetPerNm = 6076.1157;
 constexpr double kFpsPerKt = kFeetPerNm / 3600.0;
 constexpr double kRadioAltimeterTopFt = 2500;
+constexpr double kEarthRadiusFt = 20888146;
+
+// A point this far ahead of and right of the start, along the own heading, in degrees. A few
+// tens of NM make no difference between this local frame and the sphere.
+void place(const StraightLine& line, double ahead_ft, double right_ft, double& lat, double& lon) {
+  const double h = line.heading_deg * kPi / 180;
+  const double north = ahead_ft * std::cos(h) - right_ft * std::sin(h);
+  const double east = ahead_ft * std::sin(h) + right_ft * std::cos(h);
+  lat = line.latitude_deg + north / kEarthRadiusFt * 180 / kPi;
+  lon = line.longitude_deg +
+        east / (kEarthRadiusFt * std::cos(line.latitude_deg * kPi / 180)) * 180 / kPi;
+}
 
 void append(std::string& text, const char* format, auto... args) {
   char line[512];
@@ -47,6 +59,9 @@ Sample sample(const StraightLine& line, double t) {
   s.horizontal_ft = std::hypot(x, y);
   s.slant_ft = std::hypot(s.horizontal_ft, s.intruder_alt_ft - s.own_alt_ft);
   s.bearing_deg = std::atan2(x, y) * 180 / kPi;
+  const double own_ahead_ft = line.ground_speed_kt * kFpsPerKt * t;
+  place(line, own_ahead_ft, 0, s.own_lat, s.own_lon);
+  place(line, own_ahead_ft + y, x, s.intruder_lat, s.intruder_lon);
   return s;
 }
 
@@ -59,18 +74,31 @@ std::string generate_encounter(const StraightLine& line) {
          "# intruder: %.2f NM at %.1f deg, closing %.0f kt, miss %.2f NM, %+.0f ft, %+.0f fpm\n",
          line.range_nm, line.bearing_deg, line.closure_kt, line.miss_nm, line.alt_diff_ft,
          line.intruder_rate_fpm);
+  if (line.geodetic)
+    append(text, "# own: from %.6f %.6f on heading %.1f at %.0f kt\n", line.latitude_deg,
+           line.longitude_deg, line.heading_deg, line.ground_speed_kt);
   append(text, "tcas flags=%d\n", line.flags);
   for (int k = 0; k < line.cycles; ++k) {
     const Sample s = sample(line, k);
     append(text, "cycle t=%d\n", k);
-    append(text, "own alt=%.1f radio_alt=%.1f radio_alt_valid=%d", s.own_alt_ft, s.radio_alt_ft,
-           s.radio_valid ? 1 : 0);
+    append(text, "%s alt=%.1f radio_alt=%.1f radio_alt_valid=%d", line.geodetic ? "lla_own" : "own",
+           s.own_alt_ft, s.radio_alt_ft, s.radio_valid ? 1 : 0);
     if (!std::isnan(line.selected_alt_ft))
       append(text, " alerter_valid=1 alerter_selected_alt=%.0f", line.selected_alt_ft);
+    if (line.geodetic)
+      append(text, " latitude=%.7f longitude=%.7f heading=%.1f", s.own_lat, s.own_lon,
+             line.heading_deg);
     append(text, "\n");
-    append(text, "intruder address=0x%06X aircraft_number=%d range=%.1f bearing=%.3f alt=%.1f\n",
-           static_cast<unsigned>(line.address), line.aircraft_number, s.slant_ft, s.bearing_deg,
-           s.intruder_alt_ft);
+    if (line.geodetic)
+      append(text,
+             "lla_intruder address=0x%06X aircraft_number=%d latitude=%.7f longitude=%.7f "
+             "alt=%.1f\n",
+             static_cast<unsigned>(line.address), line.aircraft_number, s.intruder_lat,
+             s.intruder_lon, s.intruder_alt_ft);
+    else
+      append(text, "intruder address=0x%06X aircraft_number=%d range=%.1f bearing=%.3f alt=%.1f\n",
+             static_cast<unsigned>(line.address), line.aircraft_number, s.slant_ft, s.bearing_deg,
+             s.intruder_alt_ft);
   }
   return text;
 }

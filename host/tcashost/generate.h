@@ -1,5 +1,6 @@
 // Straight-line encounters: own aircraft at a constant vertical rate, one intruder on a
-// straight relative track, written as an encounter file.
+// straight relative track, written as an encounter file in range and bearing form, or in
+// geodetic form with the own aircraft flying its heading from a start position.
 #pragma once
 
 #include <limits>
@@ -22,6 +23,12 @@ struct StraightLine {
   double intruder_rate_fpm = 0;
   int address = 0xA00001;
   int aircraft_number = 1;
+  // Geodetic form: lla_own and lla_intruder lines, positions on a sphere of 20888146 ft.
+  int geodetic = 0;
+  double latitude_deg = 0;  // own position at t = 0
+  double longitude_deg = 0;
+  double heading_deg = 0;  // own true heading, kept
+  double ground_speed_kt = 0;
 };
 
 // The geometry at host time t.
@@ -33,6 +40,9 @@ struct Sample {
   double slant_ft;
   double bearing_deg;  // relative, -180..180
   double intruder_alt_ft;
+  // Geodetic form, degrees.
+  double own_lat, own_lon;
+  double intruder_lat, intruder_lon;
 };
 
 Sample sample(const StraightLine& line, double t);

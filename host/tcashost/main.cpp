@@ -32,7 +32,9 @@ const char kUsage[] =
     "  tcashost generate [--output FILE] [--cycles N] [--flags N]\n"
     "                    [--own-alt FT] [--own-rate FPM] [--ground FT] [--selected-alt FT]\n"
     "                    [--range NM] [--bearing DEG] [--closure KT] [--miss NM]\n"
-    "                    [--alt-diff FT] [--intruder-rate FPM] [--address N] [--number N]\n";
+    "                    [--alt-diff FT] [--intruder-rate FPM] [--address N] [--number N]\n"
+    "                    [--geodetic 1 [--latitude DEG] [--longitude DEG] [--heading DEG]\n"
+    "                     [--ground-speed KT]]\n";
 
 bool read_all(const std::string& path, std::string& text) {
   if (path == "-") {
@@ -151,6 +153,11 @@ const GeneratorOption kGeneratorOptions[] = {
     {"--intruder-rate", &StraightLine::intruder_rate_fpm, nullptr, -kAny, kAny},
     {"--address", nullptr, &StraightLine::address, 0, 0xFFFFFF},
     {"--number", nullptr, &StraightLine::aircraft_number, INT32_MIN, INT32_MAX},
+    {"--geodetic", nullptr, &StraightLine::geodetic, 0, 1},
+    {"--latitude", &StraightLine::latitude_deg, nullptr, -90, 90},
+    {"--longitude", &StraightLine::longitude_deg, nullptr, -180, 180},
+    {"--heading", &StraightLine::heading_deg, nullptr, -360, 360},
+    {"--ground-speed", &StraightLine::ground_speed_kt, nullptr, 0, 2000},
 };
 
 int generate(int argc, char** argv) {

@@ -5,6 +5,8 @@
 namespace tcashost {
 namespace {
 
+constexpr double kFeetPerNm = 6076.1157;
+
 template <class Fn>
 bool bind(HMODULE module, const char* name, Fn& fn, std::string& error) {
   fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
@@ -28,7 +30,8 @@ HMODULE load_library(const std::string& explicit_path) {
 bool open_library(const std::string& explicit_path, Library& lib, std::string& error) {
   lib.module = load_library(explicit_path);
   if (lib.module == nullptr) {
-    error = "cannot load " + (explicit_path.empty() ? std::string("trafficlogic.dll") : explicit_path);
+    error =
+        "cannot load " + (explicit_path.empty() ? std::string("trafficlogic.dll") : explicit_path);
     return false;
   }
   HMODULE m = lib.module;
@@ -110,6 +113,7 @@ CycleOutcome EncounterRunner::run_cycle() {
       out.intruders[i].aircraft_number = in.aircraft_number;
       out.intruders[i].address = in.address;
       lib.lla_update_intruder(handle_, &in, &displays_[i]);
+      out.intruders[i].range_ft = displays_[i].range_nm * kFeetPerNm;
     }
   }
   lib.run(handle_, &advisory_, &state_);

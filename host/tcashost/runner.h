@@ -43,7 +43,9 @@ inline constexpr std::uint8_t kUntouched = 0xFF;
 struct IntruderOutcome {
   int aircraft_number = 0;
   int address = 0;
-  double range_ft = 0;  // as reported (range and bearing form)
+  // As reported (range and bearing form), or the great-circle range the library wrote into
+  // the display record (geodetic form; 0 when it dropped the report before converting it).
+  double range_ft = 0;
   TCAS_intruder_display display{};
 };
 

@@ -204,6 +204,59 @@ TEST(StraightLine, WrittenFileReadsBack) {
   EXPECT_NEAR(in.range, sample(line, 4).slant_ft, 0.06);
 }
 
+TEST(StraightLine, GeodeticFormFliesTheOwnHeading) {
+  StraightLine line;
+  line.geodetic = 1;
+  line.latitude_deg = 47.62;
+  line.longitude_deg = -122.31;
+  line.heading_deg = 163;
+  line.ground_speed_kt = 140;
+  line.range_nm = 5;
+  line.bearing_deg = 60;
+  line.cycles = 31;
+  // Own moves 140 kt along 163; the intruder is where the relative geometry puts it. Both
+  // in the local frame of the start point (east scaled by the start latitude's cosine).
+  const double k = 3.14159265358979323846 / 180, R = 20888146;
+  const double east_scale = std::cos(line.latitude_deg * k);
+  auto distance_nm = [&](double lat1, double lon1, double lat2, double lon2) {
+    const double north = (lat2 - lat1) * k * R;
+    const double east = (lon2 - lon1) * k * R * east_scale;
+    return std::hypot(north, east) / kFeetPerNm;
+  };
+  auto course_deg = [&](double lat1, double lon1, double lat2, double lon2) {
+    return std::atan2((lon2 - lon1) * east_scale, lat2 - lat1) / k;
+  };
+  const Sample start = sample(line, 0), later = sample(line, 30);
+  EXPECT_DOUBLE_EQ(start.own_lat, 47.62);
+  EXPECT_DOUBLE_EQ(start.own_lon, -122.31);
+  EXPECT_NEAR(distance_nm(start.own_lat, start.own_lon, later.own_lat, later.own_lon),
+              140.0 * 30 / 3600, 1e-6);
+  EXPECT_NEAR(course_deg(start.own_lat, start.own_lon, later.own_lat, later.own_lon), 163, 1e-6);
+  for (const Sample& s : {start, later}) {
+    EXPECT_NEAR(distance_nm(s.own_lat, s.own_lon, s.intruder_lat, s.intruder_lon),
+                s.horizontal_ft / kFeetPerNm, 1e-6);
+    EXPECT_NEAR(std::remainder(course_deg(s.own_lat, s.own_lon, s.intruder_lat, s.intruder_lon) -
+                                   163 - s.bearing_deg,
+                               360),
+                0, 1e-6)
+        << "the relative bearing from the own heading";
+  }
+  Encounter encounter;
+  std::string error;
+  ASSERT_TRUE(parse_encounter(generate_encounter(line), encounter, error)) << error;
+  const Cycle& last = encounter.cycles.back();
+  ASSERT_EQ(last.own.at(0).kind, RecordKind::GeodeticOwn);
+  ASSERT_EQ(last.intruders.at(0).kind, RecordKind::GeodeticIntruder);
+  TCAS_LLA_own_input own{};
+  apply(last.own.at(0), own);
+  EXPECT_NEAR(own.latitude, later.own_lat, 1e-5);
+  EXPECT_EQ(own.heading, 163.0f);
+  TCAS_LLA_intruder_input in{};
+  apply(last.intruders.at(0), in);
+  EXPECT_NEAR(in.longitude, later.intruder_lon, 1e-5);
+  EXPECT_EQ(in.alt, static_cast<float>(later.intruder_alt_ft));
+}
+
 // End to end
 
 TEST(Program, RunsTheMainScenarioCycleByCycle) {
@@ -239,6 +292,46 @@ TEST(Program, RunsTheMainScenarioCycleByCycle) {
   EXPECT_NE(result.out.find("Sense = Climb\nStrength = Nom_1500\n"), std::string::npos);
   EXPECT_NE(result.out.find("Range_Test = Fail\n"), std::string::npos) << "held once it passes";
   EXPECT_NE(result.out.find("display_word=0020", ra), std::string::npos) << "then a TA";
+}
+
+// The same encounter in geodetic form gives the same advisories, and the display records
+// carry the great-circle range and bearing; smoothed (flags 1) the RA comes in the same cycles.
+TEST(Program, RunsTheGeodeticFormOfTheMainScenario) {
+  const std::string scenario = windows_path(TCASHOST_LLA_SCENARIO_PATH);
+  std::string text;
+  if (std::FILE* f = std::fopen(scenario.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  const std::size_t flags = text.find("tcas flags=0\n");
+  ASSERT_NE(flags, std::string::npos);
+  std::string smoothed = text;
+  smoothed.replace(flags, 12, "tcas flags=1");
+  if (std::FILE* f = std::fopen("smoothed.enc", "w")) {
+    std::fputs(smoothed.c_str(), f);
+    std::fclose(f);
+  }
+  for (const std::string& file : {"\"" + scenario + "\"", std::string("smoothed.enc")}) {
+    SCOPED_TRACE(file);
+    Result result = run_host("run " + file);
+    ASSERT_EQ(result.exit_code, 0u) << result.err;
+    EXPECT_EQ(count(result.out, "filled=1"), 120);
+    const std::size_t ra = result.out.find("\nt=75 code=");
+    const std::size_t end = result.out.find("\nt=95 code=");
+    ASSERT_NE(ra, std::string::npos);
+    EXPECT_EQ(result.out.find("display_word=0030"), result.out.find("display_word=0030", ra))
+        << "first shown at t=75";
+    EXPECT_EQ(result.out.find("display_word=0030", end), std::string::npos) << "over at t=95";
+    EXPECT_NE(result.out.find("display_word=0020", end), std::string::npos) << "then a TA";
+    // At t=75 the intruder is 0.84 NM away, 65.7 degrees right (the range and bearing form's
+    // 5097.6 ft slant and 65.705 degrees).
+    EXPECT_NE(result.out.find("range_nm=0.84 bearing=+1.147", ra), std::string::npos)
+        << result.out.substr(ra, 300);
+  }
+  DeleteFileA("smoothed.enc");
+  DeleteFileA("trafficlogic.ini");
 }
 
 TEST(Program, GeneratesAndRunsWithTheStateReport) {
