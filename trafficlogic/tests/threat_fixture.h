@@ -124,6 +124,20 @@ struct StateReport {
     return lines;
   }
 
+  // The value of "key = value" among the own lines (before the first aircraft), or "<none>".
+  std::string own_value(const std::string& key) const {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      if (line.rfind("Other Aircraft ", 0) == 0) break;
+      if (line.rfind(key + " = ", 0) == 0) return line.substr(key.size() + 3);
+      start = end + 1;
+    }
+    return "<none>";
+  }
+
   // The value of "key = value" in an aircraft's block, or "<none>".
   std::string value(int aircraft_number, const std::string& key) const {
     for (const std::string& line : block(aircraft_number))
