@@ -87,15 +87,17 @@ constexpr float kFpmPerFps = 59.999996f;
 constexpr float kNoLimitFpm = 10000;
 constexpr float kRadioSuppressionFt = 500;  // aurals are silenced below this in process mode
 
-// The lowest vertical speed of a climb-side sense code (corrective, VSL 0 .. VSL 2000), fpm;
-// the descend side mirrors it.
+// The lowest vertical speed a climb-side sense code allows (corrective, VSL 0 .. VSL 2000)
+// and the highest a descend-side one allows, fpm; index 0 is no limit. Two rows, so that a
+// VSL 0 is +0 on both sides.
 constexpr float kClimbSideMinFpm[] = {-kNoLimitFpm, 1500, 0, -500, -1000, -2000};
+constexpr float kDescendSideMaxFpm[] = {kNoLimitFpm, -1500, 0, 500, 1000, 2000};
 
 float climb_side_min_fpm(int sense) {
   return sense >= 1 && sense <= 5 ? kClimbSideMinFpm[sense] : -kNoLimitFpm;
 }
 float descend_side_max_fpm(int sense) {
-  return -climb_side_min_fpm(sense);
+  return sense >= 1 && sense <= 5 ? kDescendSideMaxFpm[sense] : kNoLimitFpm;
 }
 
 // AdvisoryCode values.
@@ -133,22 +135,25 @@ struct CorrectiveForm {
 };
 
 CorrectiveForm corrective_form(int V, int own_side, float target_rate_fpm, bool descend) {
-  const float away = descend ? -1.0f : 1.0f;  // a descend's limits mirror a climb's
   if (V == kVerticalOther) {
-    if (own_side == 1) return {false, descend ? kCodeDescend : kCodeClimb, away * 1500};
+    if (own_side == 1)
+      return {false, descend ? kCodeDescend : kCodeClimb, descend ? -1500.0f : 1500.0f};
     if (own_side >= 2 && own_side <= 5)
-      return {false, kCodeAdjust, away * climb_side_min_fpm(own_side)};
+      return {false, kCodeAdjust,
+              descend ? descend_side_max_fpm(own_side) : climb_side_min_fpm(own_side)};
     return {true, 0, 0};
   }
   // The crossing, reversal, increase and maintain forms need the corrective on this side.
   if (own_side != 1) return {true, 0, 0};
   switch (V) {
     case kVerticalCrossing:
-      return {false, descend ? kCodeCrossingDescend : kCodeCrossingClimb, away * 1500};
+      return {false, descend ? kCodeCrossingDescend : kCodeCrossingClimb,
+              descend ? -1500.0f : 1500.0f};
     case kVerticalReversal:
-      return {false, descend ? kCodeDescendNow : kCodeClimbNow, away * 1500};
+      return {false, descend ? kCodeDescendNow : kCodeClimbNow, descend ? -1500.0f : 1500.0f};
     case kVerticalIncrease:
-      return {false, descend ? kCodeIncreaseDescent : kCodeIncreaseClimb, away * 2500};
+      return {false, descend ? kCodeIncreaseDescent : kCodeIncreaseClimb,
+              descend ? -2500.0f : 2500.0f};
     default:  // maintain: the target rate as it is
       return {false, kCodeMaintain, target_rate_fpm};
   }
