@@ -97,6 +97,12 @@ TEST(Classification, AltitudeReportingIntruders) {
          s.vertical(-1000, 30);  // climbing toward own
        },
        3, 8},
+      {"850 ft, level: the altitude test needs less than zthr_ta (proximate)", 5,
+       [](TrafficScene& s) {
+         s.range(3000, -200);
+         s.vertical(-850, 0);
+       },
+       1, 0},
       {"(from 1300 ft: 43.3 s fails, and 1300 ft is not proximate either)", 5,
        [](TrafficScene& s) {
          s.range(3000, -200);
@@ -293,6 +299,21 @@ TEST(Classification, IntrudersWithoutAltitude) {
          s.status(2, 8);
        },
        2, 7},
+      {"a TA without altitude whose range test fails keeps status 2 while its hold runs", 4,
+       [](TrafficScene& s) {
+         s.without_altitude();
+         s.range(30000, -100);
+         s.status(2, 4);
+       },
+       2, 3},
+      {"(the hold run out, bearing not valid: proximate because it was a TA)", 4,
+       [](TrafficScene& s) {
+         s.without_altitude();
+         s.itf->bearing_valid = false;
+         s.range(30000, -100);
+         s.status(2, 0);
+       },
+       1, 0},
       {"(the hold run out: other traffic at once, not proximate above 15500 ft)", 6,
        [](TrafficScene& s) {
          s.l.Own_Tracked_Alt = 20000;

@@ -81,19 +81,20 @@ TEST(Composite, CorrectiveClimbTargetRate) {
   struct Row {
     const char* why;
     float v;
+    float before;  // target rate of the previous run
     float target;
     bool maintain;
   };
   const Row rows[] = {
-      {"a new RA at 50 ft/s takes own's rate: maintain it", 50, 50, true},
-      {"80 ft/s is capped at 4400 fpm", 80, 73.333336f, true},
-      {"a new RA at 10 ft/s after a target of 25 keeps it: never lowered", 10, 25, false},
+      {"a new RA at 50 ft/s takes own's rate: maintain it", 50, 25, 50, true},
+      {"80 ft/s is capped at 4400 fpm", 80, 25, 73.333336f, true},
+      {"a new RA at 10 ft/s after a target of 40 keeps it: never lowered", 10, 40, 40, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     CompositeScene n;
     n.l.Own_Tracked_Alt_Rate = row.v;
-    n.l.target_rate = 25;
+    n.l.target_rate = row.before;
     n.previous(8, 0);
     n.l.Corrective_Climb = true;
     n.threat(kClimb)->new_ra = true;
@@ -141,6 +142,14 @@ TEST(Composite, CorrectiveFlagsAndTheirHysteresis) {
        "corrective in step 7",
        [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = 20;
+         s.previous(8, 0);
+         s.l.Corrective_Climb = true;
+         s.threat(kClimbVsl0);
+       },
+       true, false, true, 3},
+      {"(the same while level: own not descending by more than 5 ft/s keeps VSL 0)",
+       [](CompositeScene& s) {
+         s.l.Own_Tracked_Alt_Rate = 0;
          s.previous(8, 0);
          s.l.Corrective_Climb = true;
          s.threat(kClimbVsl0);

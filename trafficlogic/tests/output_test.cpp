@@ -2,6 +2,7 @@
 // every control code, the aural on change only, the TRAFFIC timing, the low-altitude
 // suppression, the mode and its limits, the copy of the last advisory, the aural text table,
 // and the state report's composite lines.
+#include <cmath>
 #include <functional>
 
 #include "threat_fixture.h"
@@ -143,6 +144,11 @@ TEST(AdvisoryOutput, AdvisoryOfEveryControlCode) {
     EXPECT_EQ(s.adv.vs_max, row.vs_max);
     EXPECT_EQ(s.adv.vs_target, row.vs_target);
     EXPECT_EQ(s.adv.mode, 0);
+    for (float limit : {s.adv.vs_min, s.adv.vs_max, s.adv.vs_target}) {
+      if (limit == 0) {
+        EXPECT_FALSE(std::signbit(limit)) << "a VSL 0 limit is +0";
+      }
+    }
     EXPECT_EQ(s.l.last_advisory.code, s.adv.code) << "stored as written";
     EXPECT_EQ(s.l.last_advisory.vs_target, s.adv.vs_target);
 
@@ -297,6 +303,11 @@ TEST(StateReport, CompositeLines) {
          l.Combined_Control = 5;
        },
        "Cor_Clm", "Other", "Climb"},
+      {"both flags: the climb's first", [](TcasLogic& l) {
+         l.descend_strength = 8;
+         l.Corrective_Climb = l.Corrective_Descend = true;
+       },
+       "Cor_Clm", "Other", "Descend"},
       {"a corrective descend", [](TcasLogic& l) {
          l.descend_strength = 8;
          l.Corrective_Descend = true;
