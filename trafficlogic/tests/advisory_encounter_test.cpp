@@ -266,6 +266,8 @@ TEST_F(AdvisoryEncounter, CrossingDescend) {
   const float p = t.zint + t.zdint * std::min(30.0f, t.true_tau);
   EXPECT_LT(at.own_alt, p);
   EXPECT_EQ(at.report.value(1, "Crossing"), "Int_Cross");
+  EXPECT_EQ(display_arrow(at.display), 1) << "the intruder climbs";
+  EXPECT_EQ(display_class(at.display), 3);
   bool complete = false;
   int held = K;
   for (int k = K + 1; k < 72 && run[k].track.threat_state != 0; ++k) {

@@ -326,6 +326,23 @@ TEST(Classification, IntrudersWithoutAltitude) {
   run_rows(rows);
 }
 
+TEST(Classification, HoldOfATaWithoutAltitudeAbove15500Feet) {
+  // Own at 20000 ft: the range test passes every cycle, but a TA without altitude is kept
+  // only by its hold: 8 more cycles, then other traffic.
+  TrafficScene s(6);
+  s.l.Own_Tracked_Alt = 20000;
+  s.without_altitude();
+  s.range(4000, -200);
+  s.status(2, 8);
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    classify_traffic(s.l);
+    EXPECT_EQ(s.itf->Intruder_Status, k <= 8 ? 2 : 0);
+    EXPECT_EQ(s.itf->ta_hold, static_cast<float>(k <= 8 ? 8 - k : 0));
+    EXPECT_EQ(s.l.ta_count, k <= 8 ? 1 : 0);
+  }
+}
+
 TEST(Classification, ProximateWithin6NmAnd1200Feet) {
   auto diverging = [](TrafficScene& s, float r, float above) {
     s.range(r, 50);  // diverging beyond DMOD_TA: never a TA

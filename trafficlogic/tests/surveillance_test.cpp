@@ -839,6 +839,8 @@ TEST_F(SurveillanceTest, DisplayRecordsAndTheILine) {
       {"status 2 is a TA too", 301, 2, 0, 0, 0, 0x00200000u, "I 0 <t> @301 T -   +600  1.48\n"},
       {"an RA; only the low 16 bits of the score", 302, 4, 0, 70000.2f, 0x12000000u, 0x12301170u,
        "I 0 <t> @302 R -   +600  1.48\n"},
+      {"other traffic far out scores below 0: -9.7 + 0.5 truncates to -9, 0xFFF7 in 16 bits", 303,
+       0, 0, -9.7f, 0, 0x0000FFF7u, "I 0 <t> @303 O -   +600  1.48\n"},
   };
   std::vector<TCAS_intruder_display> displays(std::size(rows));
   own_update(*logic);
