@@ -38,10 +38,10 @@ class TrafficClassification {
   TcasLogic& owner_;
   ItfEntry& itf_;
   // The TA thresholds at the intruder's level.
-  float dmod_ = 0;       // ft
-  float rrd_limit_ = 0;  // ft2/s
-  float tau_ta_ = 0;     // s
-  float vtau_ta_ = 0;    // s
+  float dmod_ = 0;           // ft
+  float rrd_limit_ = 0;      // ft2/s
+  float tau_ta_ = 0;         // s
+  float vtau_ta_ = 0;        // s
   float tau_threshold_ = 0;  // s, of the range test
   float dmod_in_use_ = 0;    // ft, with the hysteresis of a TA already shown
   float range_rate_ = 0;     // ft/s, of the modified tau

@@ -19,13 +19,13 @@ namespace {
 
 constexpr float kNoClimbLimitFps = -1666.6666f;   // -100000 fpm: nothing limits the descent
 constexpr float kNoDescendLimitFps = 1666.6666f;  // +100000 fpm
-constexpr float kLevelFps = 5;              // a VSL 0 counts as kept within this of level
-constexpr float kMaintainFps = 25;          // faster than 1500 fpm: maintain the rate
-constexpr float kCrossingFt = 100;          // the intruder this far on the other side
-constexpr float kLastCrossingTauS = 4;      // no crossing indication this close to CPA
-constexpr float kLevelIntruderFps = 10;     // an intruder within this is level
-constexpr int kCorrective = 8;              // strength rank of a corrective RA
-constexpr int kVsl0 = 4;                    // strength rank of VSL 0
+constexpr float kLevelFps = 5;                    // a VSL 0 counts as kept within this of level
+constexpr float kMaintainFps = 25;                // faster than 1500 fpm: maintain the rate
+constexpr float kCrossingFt = 100;                // the intruder this far on the other side
+constexpr float kLastCrossingTauS = 4;            // no crossing indication this close to CPA
+constexpr float kLevelIntruderFps = 10;           // an intruder within this is level
+constexpr int kCorrective = 8;                    // strength rank of a corrective RA
+constexpr int kVsl0 = 4;                          // strength rank of VSL 0
 constexpr int kBroadcastCycles = 8;
 
 // ra_code_mask bits of single codes.

@@ -114,8 +114,8 @@ constexpr int kCodeMaintain = 10;
 constexpr int kCodeMaintainCrossing = 11;
 constexpr int kCodeMonitor = 12;
 constexpr int kCodeClearOfConflict = 13;
-constexpr int kCodeTraffic = 14;       // the previous cycle counted no traffic advisory
-constexpr int kCodeTrafficMore = 15;   // it counted at least one
+constexpr int kCodeTraffic = 14;      // the previous cycle counted no traffic advisory
+constexpr int kCodeTrafficMore = 15;  // it counted at least one
 
 // vertical_control of the display state.
 constexpr int kVerticalOther = 0;
@@ -374,7 +374,7 @@ void TcasLogic::write_advisory_outputs(TCAS_display_state* disp, TCAS_advisory* 
   }
   // An aural only when the advisory changed; clear of conflict comes once anyway.
   if (!advisory_changed && a.code != kCodeClearOfConflict) a.code = 0;
-  // TRAFFIC needs four cycles without an RA or aural before it, and a new TA.
+  // TRAFFIC: a new TA in the fourth run or later since the last advisory or TRAFFIC.
   if (ds.combined_control == 0) {
     traffic_repeat = std::min(traffic_repeat + 1, 4);
     if (traffic_repeat == 4 && new_ta) {

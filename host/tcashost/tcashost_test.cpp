@@ -291,7 +291,8 @@ TEST(Program, GeneratesAndRunsWithTheStateReport) {
   ASSERT_EQ(result.exit_code, 0u) << result.err;
   EXPECT_EQ(count(result.out, " code="), 3);
   EXPECT_EQ(count(result.out, "T = "), 3);
-  EXPECT_NE(result.out.find("T = 2\nBroadcast Cycle = 8\nAlt Layer = 2\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("T = 2\nBroadcast Cycle = 8\nAlt Layer = 2\n"), std::string::npos)
+      << result.out;
   EXPECT_NE(result.out.find("Mode_Selector = 0\nOwn_Air_Status = Air\nOwn_Tracked_Alt = 5000\n"),
             std::string::npos)
       << result.out;

@@ -78,8 +78,14 @@ std::vector<Outcome> fly(EncounterDriver& d, const Flight& f, int cycles,
     std::vector<TCAS_intruder_input> reports{f.report(k)};
     for (const Flight& o : others) reports.push_back(o.report(k));
     d.cycle(own, reports);
-    Outcome o{d.advisory(), d.state(), d.display(0), {}, false, d.report(),
-              d.logic().Own_Tracked_Alt, d.logic().Own_Tracked_Alt_Rate};
+    Outcome o{d.advisory(),
+              d.state(),
+              d.display(0),
+              {},
+              false,
+              d.report(),
+              d.logic().Own_Tracked_Alt,
+              d.logic().Own_Tracked_Alt_Rate};
     if (const ItfEntry* t = d.track(f.address)) {
       o.track = *t;
       o.tracked = true;
@@ -306,7 +312,8 @@ TEST_F(AdvisoryEncounter, IncreaseWhenThePilotDoesNotFollow) {
   EXPECT_EQ(run[kRaCycle].adv.code, 2);
   auto nominal = [](const Outcome& o) {
     auto g = [](double T) { return T <= 3.125 ? 4 * T * T : 39.0625 + 25 * (T - 3.125); };
-    return -o.track.rz + g(std::min(30.0, std::min<double>(o.track.modified_tau, o.track.true_tau)));
+    return -o.track.rz +
+           g(std::min(30.0, std::min<double>(o.track.modified_tau, o.track.true_tau)));
   };
   EXPECT_GE(nominal(run[49]), 200);
   EXPECT_LT(nominal(run[50]), 200);
@@ -316,7 +323,9 @@ TEST_F(AdvisoryEncounter, IncreaseWhenThePilotDoesNotFollow) {
   for (int k = kRaCycle + 1; k < 56; ++k) {
     SCOPED_TRACE(k);
     const Outcome& o = run[k];
-    const char* hits = k < 50 ? "No_Increase_Hits" : k == 50 ? "One_Increase_Hit" : "Prev_Increase_Hit";
+    const char* hits = k < 50    ? "No_Increase_Hits"
+                       : k == 50 ? "One_Increase_Hit"
+                                 : "Prev_Increase_Hit";
     if (k < 52) {
       EXPECT_EQ(o.report.value(1, "Strength"), "Nom_1500");
       EXPECT_EQ(o.report.value(1, "Nominal_1500fpm"), hits);
@@ -640,29 +649,31 @@ TEST_F(AdvisoryEncounter, StateReportsAroundTheRa) {
   };
   auto score = [](const Outcome& o) {
     char text[40];
-    std::snprintf(text, sizeof text, "Traffic_Score = %.1f", static_cast<double>(o.track.Traffic_Score));
+    std::snprintf(text, sizeof text, "Traffic_Score = %.1f",
+                  static_cast<double>(o.track.Traffic_Score));
     return std::string(text);
   };
   // Closing, the taus are capped (Cap_Tau); diverging (rd > 10 ft/s) the range test clears
   // it. Tau_Rising keeps the count of the closing cycles after closest approach.
   auto block = [](const Outcome& o, const char* status, const std::string& score_line,
                   std::vector<std::string> tail) {
-    std::vector<std::string> lines = {
-        "Display_Arrow = No_Arrow",
-        std::string("Intruder_Status = ") + status,
-        "Level_Wait = 0",
-        std::string("Cap_Tau = ") + (o.track.rd > 10 ? "No" : "Yes"),
-        "Other_VRC = No_Intent",
-        "Other_Alt_Reporting = T",
-        "Tau_Rising = " + std::to_string(o.track.Tau_Rising),
-        score_line};
+    std::vector<std::string> lines = {"Display_Arrow = No_Arrow",
+                                      std::string("Intruder_Status = ") + status,
+                                      "Level_Wait = 0",
+                                      std::string("Cap_Tau = ") + (o.track.rd > 10 ? "No" : "Yes"),
+                                      "Other_VRC = No_Intent",
+                                      "Other_Alt_Reporting = T",
+                                      "Tau_Rising = " + std::to_string(o.track.Tau_Rising),
+                                      score_line};
     lines.insert(lines.end(), tail.begin(), tail.end());
     return lines;
   };
   const std::vector<std::string> threat_pass = {
-      "Crossing = Non_Cross",   "Range_Test = Pass",   "Reversal = No_Rev",
-      "Consider_Reversal = No_Hit", "Reversal_Inhibit = No", "Sense = Descend",
-      "Strength = Nom_1500",    "Nominal_1500fpm = No_Increase_Hits", "TCAS_LEVEL_OFF = No"};
+      "Crossing = Non_Cross",  "Range_Test = Pass",
+      "Reversal = No_Rev",     "Consider_Reversal = No_Hit",
+      "Reversal_Inhibit = No", "Sense = Descend",
+      "Strength = Nom_1500",   "Nominal_1500fpm = No_Increase_Hits",
+      "TCAS_LEVEL_OFF = No"};
   std::vector<std::string> threat_held = threat_pass;
   threat_held[1] = "Range_Test = Fail";
 
@@ -743,11 +754,10 @@ TEST_F(AdvisoryEncounter, LogLinesOfAnEncounter) {
   const std::size_t first = log.find("O ");
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_EQ(log.substr(first), expected);
-  for (const char* line : {"O <n> <t> 14 -10000 +10000 +10000 0\n",
-                           "O <n> <t> 2 -10000  -1500  -1500 0\n",
-                           "O <n> <t> 0 -10000  -1500  -1500 0\n",
-                           "O <n> <t> 13 -10000 +10000 +10000 0\n",
-                           "I <n> <t> @4849665 T -   +200 ", "I <n> <t> @4849665 R -   +200 "}) {
+  for (const char* line :
+       {"O <n> <t> 14 -10000 +10000 +10000 0\n", "O <n> <t> 2 -10000  -1500  -1500 0\n",
+        "O <n> <t> 0 -10000  -1500  -1500 0\n", "O <n> <t> 13 -10000 +10000 +10000 0\n",
+        "I <n> <t> @4849665 T -   +200 ", "I <n> <t> @4849665 R -   +200 "}) {
     std::string wanted = line;
     wanted.replace(2, 3, std::to_string(instance));
     EXPECT_NE(log.find(wanted), std::string::npos) << wanted;

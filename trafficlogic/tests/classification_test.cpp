@@ -2,9 +2,10 @@
 // thresholds and the hysteresis, the TA decision with and without altitude, the 8-cycle
 // hold, the proximate test, the counts of the run, the score of every status and the level
 // an intruder is classified at.
+#include "classification.h"
+
 #include <functional>
 
-#include "classification.h"
 #include "threat_fixture.h"
 
 namespace tcas::threat {
@@ -351,7 +352,8 @@ TEST(Classification, ProximateWithin6NmAnd1200Feet) {
   const Row rows[] = {
       {"36456 ft and 1199 ft", 4, [&](TrafficScene& s) { diverging(s, 36456, 1199); }, 1, 0},
       {"6 NM exactly is not within", 4, [&](TrafficScene& s) { diverging(s, 36456.69f, 0); }, 0, 0},
-      {"1200 ft exactly is not within", 4, [&](TrafficScene& s) { diverging(s, 20000, -1200); }, 0, 0},
+      {"1200 ft exactly is not within", 4, [&](TrafficScene& s) { diverging(s, 20000, -1200); }, 0,
+       0},
       {"without altitude below 15500 ft, with range and bearing", 4,
        [&](TrafficScene& s) {
          diverging(s, 20000, 9000);

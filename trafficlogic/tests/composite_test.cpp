@@ -2,19 +2,20 @@
 // limits and target rate, the corrective flags with their hysteresis, the per-intruder
 // indications (crossing, reversal, clear of conflict and its vetoes), maintain and
 // increase, the control codes, the change flag and the broadcast cycle.
+#include "composite.h"
+
 #include <functional>
 
-#include "composite.h"
 #include "threat_fixture.h"
 
 namespace tcas::threat {
 namespace {
 
-constexpr RaWord kClimb = 0x0010;       // code 1
-constexpr RaWord kClimbVsl0 = 0x0030;   // code 2
+constexpr RaWord kClimb = 0x0010;         // code 1
+constexpr RaWord kClimbVsl0 = 0x0030;     // code 2
 constexpr RaWord kClimbVsl1000 = 0x0870;  // code 4
-constexpr RaWord kDescend = 0x0090;     // code 6
-constexpr RaWord kDescendVsl0 = 0x00B0;  // code 7
+constexpr RaWord kDescend = 0x0090;       // code 6
+constexpr RaWord kDescendVsl0 = 0x00B0;   // code 7
 
 // A scene whose intruder holds an RA: status 4, threat state 3, far from closest approach.
 struct CompositeScene : Scene {
@@ -155,7 +156,8 @@ TEST(Composite, CorrectiveFlagsAndTheirHysteresis) {
          s.threat(kClimbVsl0);
        },
        true, false, true, 3},
-      {"the next run at VSL 0: kept, nothing set", [](CompositeScene& s) {
+      {"the next run at VSL 0: kept, nothing set",
+       [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = 20;
          s.previous(4, 0);
          s.l.Corrective_Climb = true;
@@ -178,12 +180,14 @@ TEST(Composite, CorrectiveFlagsAndTheirHysteresis) {
          s.threat(kClimbVsl1000);
        },
        false, false, false, 5},
-      {"a new VSL 0 against own descending at 6 ft/s: corrective", [](CompositeScene& s) {
+      {"a new VSL 0 against own descending at 6 ft/s: corrective",
+       [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = -6;
          s.threat(kClimbVsl0);
        },
        true, false, true, 3},
-      {"(at 5 ft/s: within the 5 ft/s of level, preventive)", [](CompositeScene& s) {
+      {"(at 5 ft/s: within the 5 ft/s of level, preventive)",
+       [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = -5;
          s.threat(kClimbVsl0);
        },
@@ -202,14 +206,16 @@ TEST(Composite, CorrectiveFlagsAndTheirHysteresis) {
          s.other(kDescend);
        },
        false, true, true, 4},
-      {"a corrective descend clears the climb flag", [](CompositeScene& s) {
+      {"a corrective descend clears the climb flag",
+       [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = 0;
          s.previous(0, 0);
          s.l.Corrective_Climb = true;
          s.threat(kDescend);
        },
        false, true, true, 4},
-      {"weakened descend VSL 0 while descending: the mirror", [](CompositeScene& s) {
+      {"weakened descend VSL 0 while descending: the mirror",
+       [](CompositeScene& s) {
          s.l.Own_Tracked_Alt_Rate = -20;
          s.previous(0, 8);
          s.l.Corrective_Descend = true;
@@ -226,7 +232,8 @@ TEST(Composite, CorrectiveFlagsAndTheirHysteresis) {
     EXPECT_EQ(s.l.Corrective_Descend, row.descend);
     EXPECT_EQ(s.l.corrective_set, row.set_this_run);
     EXPECT_EQ(s.l.Combined_Control, row.combined);
-    EXPECT_EQ(s.l.advisory_changed, row.set_this_run || s.l.climb_strength != s.l.prev_climb_strength ||
+    EXPECT_EQ(s.l.advisory_changed, row.set_this_run ||
+                                        s.l.climb_strength != s.l.prev_climb_strength ||
                                         s.l.descend_strength != s.l.prev_descend_strength);
   }
 }
@@ -379,7 +386,8 @@ TEST(Composite, ReversalAndIncreaseIndications) {
     std::function<void(CompositeScene&)> check = [](CompositeScene&) {};
   };
   const Row rows[] = {
-      {"a reversal of a corrective RA", [](CompositeScene& s) {
+      {"a reversal of a corrective RA",
+       [](CompositeScene& s) {
          s.threat(kDescend);
          s.itf->reversal_pending = true;
        },
@@ -390,17 +398,20 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          s.itf->reversal_pending = true;
        },
        1, [](CompositeScene& s) { EXPECT_FALSE(s.itf->reversal_pending); }},
-      {"a reversal of the multi-threat step", [](CompositeScene& s) {
+      {"a reversal of the multi-threat step",
+       [](CompositeScene& s) {
          s.threat(kClimb);
          s.l.mt_reversal = true;
        },
        3, [](CompositeScene& s) { EXPECT_FALSE(s.l.mt_reversal); }},
-      {"(without code 1 or 6 it waits)", [](CompositeScene& s) {
+      {"(without code 1 or 6 it waits)",
+       [](CompositeScene& s) {
          s.threat(kClimbVsl0);
          s.l.mt_reversal = true;
        },
        1, [](CompositeScene& s) { EXPECT_TRUE(s.l.mt_reversal); }},
-      {"a reversal clears the crossing and a maintain carried over", [](CompositeScene& s) {
+      {"a reversal clears the crossing and a maintain carried over",
+       [](CompositeScene& s) {
          s.vertical(150, 0);
          s.threat(kClimb);
          s.itf->reversal_pending = true;
@@ -426,7 +437,8 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          EXPECT_TRUE(s.l.composite_crossing);
          EXPECT_TRUE(s.l.ra_crossing) << "the crossing indication stays";
        }},
-      {"an increase in force: first announced", [](CompositeScene& s) {
+      {"an increase in force: first announced",
+       [](CompositeScene& s) {
          s.threat(kClimb);
          s.itf->increase = true;
          s.l.increase_active = true;
@@ -439,7 +451,8 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          EXPECT_TRUE(s.l.advisory_changed);
          EXPECT_FLOAT_EQ(s.l.target_rate, 41.666668f);
        }},
-      {"(already announced: no change)", [](CompositeScene& s) {
+      {"(already announced: no change)",
+       [](CompositeScene& s) {
          s.previous(8, 0);
          s.l.Corrective_Climb = true;
          s.threat(kClimb);
@@ -448,20 +461,23 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          s.l.increase_announced = true;
        },
        4, [](CompositeScene& s) { EXPECT_FALSE(s.l.advisory_changed); }},
-      {"an increase whose intruder no longer has it ends", [](CompositeScene& s) {
+      {"an increase whose intruder no longer has it ends",
+       [](CompositeScene& s) {
          s.threat(kClimb);
          s.l.increase_active = true;
          s.l.increase_announced = true;
        },
        1, [](CompositeScene& s) { EXPECT_FALSE(s.l.increase_announced); }},
-      {"a new RA beyond 2500 fpm ends the increase", [](CompositeScene& s) {
+      {"a new RA beyond 2500 fpm ends the increase",
+       [](CompositeScene& s) {
          s.threat(kClimb)->new_ra = true;
          s.itf->increase = true;
          s.l.increase_active = true;
          s.l.Own_Tracked_Alt_Rate = 45;
        },
        5, [](CompositeScene& s) { EXPECT_FALSE(s.l.increase_active); }},
-      {"codes 2 and 7 from two threats: keep level", [](CompositeScene& s) {
+      {"codes 2 and 7 from two threats: keep level",
+       [](CompositeScene& s) {
          s.previous(4, 4);
          s.threat(kClimbVsl0);
          s.other(kDescendVsl0);
@@ -472,7 +488,8 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          EXPECT_EQ(s.l.Combined_Control, 5);
          EXPECT_EQ(s.l.target_rate, 0.0f);
        }},
-      {"(one of the two ends: maintain ends)", [](CompositeScene& s) {
+      {"(one of the two ends: maintain ends)",
+       [](CompositeScene& s) {
          s.previous(4, 4);
          s.threat(kClimbVsl0);
          s.l.composite_maintain = true;

@@ -47,10 +47,22 @@ TEST(AdvisoryOutput, DisplayState) {
     TCAS_display_state expected;
   };
   const Row rows[] = {
-      {"no advisory: every field 0 whatever the strengths", 1, 3, 8, 4, true, 25,
+      {"no advisory: every field 0 whatever the strengths",
+       1,
+       3,
+       8,
+       4,
+       true,
+       25,
        {0, 0, 0, 0, 0, 0}},
       {"clear of conflict", 2, 1, 0, 0, false, 0, {1, 0, 0, 0, 0, 0}},
-      {"corrective climb: rank 8 is 1, the target in fpm by 59.999996", 3, 1, 8, 0, false, 25,
+      {"corrective climb: rank 8 is 1, the target in fpm by 59.999996",
+       3,
+       1,
+       8,
+       0,
+       false,
+       25,
        {2, 0, 1, 0, 0, 25 * kFpm}},
       {"corrective descend with a crossing", 4, 2, 0, 8, true, -25, {3, 1, 0, 1, 1, -25 * kFpm}},
       {"preventive VSL 0 both sides, maintain", 5, 5, 4, 4, false, 0, {4, 4, 2, 2, 0, 0}},
@@ -94,10 +106,10 @@ TEST(AdvisoryOutput, AdvisoryOfEveryControlCode) {
       {"(VSL 500)", 3, 1, 3, 0, false, 0, 5, -500, 10000, -500},
       {"(VSL 1000)", 3, 1, 2, 0, false, 0, 5, -1000, 10000, -1000},
       {"(VSL 2000)", 3, 1, 1, 0, false, 0, 5, -2000, 10000, -2000},
-      {"corrective climb without a climb side: a copy of the last advisory", 3, 1, 0, 8, false,
-       -25, 7, -4321, -1234, -4321},
-      {"(with a descend-side VSL 0 the copy's vs_max becomes 0)", 3, 1, 0, 4, false, 0, 7, -4321,
-       0, -4321},
+      {"corrective climb without a climb side: a copy of the last advisory", 3, 1, 0, 8, false, -25,
+       7, -4321, -1234, -4321},
+      {"(with a descend-side VSL 0 the copy's vs_max becomes 0)", 3, 1, 0, 4, false, 0, 7, -4321, 0,
+       -4321},
       {"crossing climb", 3, 2, 8, 0, true, 25, 3, 1500, 10000, 1500},
       {"reversed to climb", 3, 3, 8, 0, false, 25, 6, 1500, 10000, 1500},
       {"increase climb", 3, 4, 8, 0, false, 41.666668f, 8, 2500, 10000, 2500},
@@ -105,14 +117,14 @@ TEST(AdvisoryOutput, AdvisoryOfEveryControlCode) {
       {"a crossing climb at VSL 0: a copy", 3, 2, 4, 0, true, 0, 7, -4321, -1234, -4321},
       {"(an increase at VSL 1000: a copy)", 3, 4, 2, 0, false, 0, 7, -4321, -1234, -4321},
       {"corrective descend", 4, 1, 0, 8, false, -25, 2, -10000, -1500, -1500},
-      {"corrective descend with a climb-side VSL 0: vs_min 0", 4, 1, 4, 8, false, -25, 2, 0,
-       -1500, -1500},
+      {"corrective descend with a climb-side VSL 0: vs_min 0", 4, 1, 4, 8, false, -25, 2, 0, -1500,
+       -1500},
       {"a weakened corrective descend at VSL 0", 4, 1, 0, 4, false, 0, 5, -10000, 0, 0},
       {"(VSL 500)", 4, 1, 0, 3, false, 0, 5, -10000, 500, 500},
       {"(VSL 1000)", 4, 1, 0, 2, false, 0, 5, -10000, 1000, 1000},
       {"(VSL 2000)", 4, 1, 0, 1, false, 0, 5, -10000, 2000, 2000},
-      {"corrective descend without a descend side: a copy", 4, 1, 8, 0, false, 25, 7, -4321,
-       -1234, -1234},
+      {"corrective descend without a descend side: a copy", 4, 1, 8, 0, false, 25, 7, -4321, -1234,
+       -1234},
       {"crossing descend", 4, 2, 0, 8, true, -25, 4, -10000, -1500, -1500},
       {"reversed to descend", 4, 3, 0, 8, false, -25, 7, -10000, -1500, -1500},
       {"increase descent", 4, 4, 0, 8, false, -41.666668f, 9, -10000, -2500, -2500},
@@ -294,8 +306,8 @@ TEST(StateReport, CompositeLines) {
   };
   const Row rows[] = {
       {"no RA", [](TcasLogic&) {}, "No_Adv", "Other", "No_RA"},
-      {"clear of conflict", [](TcasLogic& l) { l.clear_of_conflict = true; }, "Clear_Conf",
-       "Other", "No_RA"},
+      {"clear of conflict", [](TcasLogic& l) { l.clear_of_conflict = true; }, "Clear_Conf", "Other",
+       "No_RA"},
       {"a corrective climb: the flag, not Combined_Control",
        [](TcasLogic& l) {
          l.climb_strength = 8;
@@ -303,17 +315,20 @@ TEST(StateReport, CompositeLines) {
          l.Combined_Control = 5;
        },
        "Cor_Clm", "Other", "Climb"},
-      {"both flags: the climb's first", [](TcasLogic& l) {
+      {"both flags: the climb's first",
+       [](TcasLogic& l) {
          l.descend_strength = 8;
          l.Corrective_Climb = l.Corrective_Descend = true;
        },
        "Cor_Clm", "Other", "Descend"},
-      {"a corrective descend", [](TcasLogic& l) {
+      {"a corrective descend",
+       [](TcasLogic& l) {
          l.descend_strength = 8;
          l.Corrective_Descend = true;
        },
        "Cor_Des", "Other", "Descend"},
-      {"preventive, both sides", [](TcasLogic& l) {
+      {"preventive, both sides",
+       [](TcasLogic& l) {
          l.climb_strength = 4;
          l.descend_strength = 2;
          l.clear_of_conflict = true;
@@ -323,25 +338,25 @@ TEST(StateReport, CompositeLines) {
        "Neg,No_Clm_VSL,VSL2000"},
       {"(the other side)", [](TcasLogic& l) { l.climb_strength = 3; }, "Preventive", "Other",
        "Neg,VSL500,No_Des_VSL"},
-      {"increase first, whatever else", [](TcasLogic& l) {
+      {"increase first, whatever else",
+       [](TcasLogic& l) {
          l.climb_strength = 8;
          l.increase_active = true;
          l.composite_crossing = l.composite_maintain = l.composite_reversal = true;
          l.Vertical_Control = 5;
        },
        "Preventive", "Increase", "Climb"},
-      {"crossing with maintain", [](TcasLogic& l) {
+      {"crossing with maintain",
+       [](TcasLogic& l) {
          l.composite_crossing = l.composite_maintain = l.composite_reversal = true;
        },
        "No_Adv", "Crossing_Maintain", "No_RA"},
-      {"crossing before reversal", [](TcasLogic& l) {
-         l.composite_crossing = l.composite_reversal = true;
-       },
-       "No_Adv", "Crossing", "No_RA"},
-      {"maintain before reversal", [](TcasLogic& l) {
-         l.composite_maintain = l.composite_reversal = true;
-       },
-       "No_Adv", "Maintain", "No_RA"},
+      {"crossing before reversal",
+       [](TcasLogic& l) { l.composite_crossing = l.composite_reversal = true; }, "No_Adv",
+       "Crossing", "No_RA"},
+      {"maintain before reversal",
+       [](TcasLogic& l) { l.composite_maintain = l.composite_reversal = true; }, "No_Adv",
+       "Maintain", "No_RA"},
       {"reversal", [](TcasLogic& l) { l.composite_reversal = true; }, "No_Adv", "Reversal",
        "No_RA"},
   };
