@@ -8,6 +8,8 @@
 #include <new>
 #include <type_traits>
 
+#include "classification.h"
+#include "composite.h"
 #include "detection.h"
 #include "output.h"
 #include "own_aircraft.h"
@@ -238,13 +240,15 @@ void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
   // resolution of the posts, multi-threat resolution, traffic classification, composite
   // advisory, advisory outputs, the "O" log line, threat file purge, intruder displays,
   // time rebase, and last the working list is emptied so that no post outlives the run.
-  (void)disp;
   if (surveillance_enabled) {
     purge_stale_tracks(*this);
     if (RA_MODE) detect_threats(*this);
   }
   // Terminated posts first: they free threat file entries before new threats ask for them.
   for (WorkingListEntry* post : working_list.sorted()) resolve_threat(*this, *post);
+  classify_traffic(*this);
+  compose_advisory(*this);
+  write_advisory_outputs(disp, adv);
   if (adv != nullptr) log_advisory(*adv);
   purge_threat_file(*this);
   write_intruder_displays();

@@ -228,7 +228,9 @@ struct TcasLogic : tcas::TcasState {
   void open_report(const char* path);
   void close_report();
 
-  // Log lines, state report and time rebase (output.cpp).
+  // Outputs, log lines, state report and time rebase (output.cpp).
+  // The display state and the advisory from the composite advisory; either may be NULL.
+  void write_advisory_outputs(TCAS_display_state* disp, TCAS_advisory* adv);
   void log_creation(int flags);
   void log_reset();
   void log_advisory(const TCAS_advisory& adv);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +63,102 @@ unsigned score_bits(float score) {
   return static_cast<unsigned>(static_cast<int>(rounded)) & 0xFFFFu;
 }
 
+// Display state code of a strength rank: 0 none, 1 corrective, 2 VSL 0, 3 VSL 500,
+// 4 VSL 1000, 5 VSL 2000.
+int sense_code(int rank) {
+  switch (rank) {
+    case 8:
+      return 1;
+    case 4:
+      return 2;
+    case 3:
+      return 3;
+    case 2:
+      return 4;
+    case 1:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+// fpm per ft/s, as the single-precision constant the outputs use (not 60).
+constexpr float kFpmPerFps = 59.999996f;
+constexpr float kNoLimitFpm = 10000;
+constexpr float kRadioSuppressionFt = 500;  // aurals are silenced below this in process mode
+
+// The lowest vertical speed a climb-side sense code allows (corrective, VSL 0 .. VSL 2000)
+// and the highest a descend-side one allows, fpm; index 0 is no limit. Two rows, so that a
+// VSL 0 is +0 on both sides.
+constexpr float kClimbSideMinFpm[] = {-kNoLimitFpm, 1500, 0, -500, -1000, -2000};
+constexpr float kDescendSideMaxFpm[] = {kNoLimitFpm, -1500, 0, 500, 1000, 2000};
+
+float climb_side_min_fpm(int sense) {
+  return sense >= 1 && sense <= 5 ? kClimbSideMinFpm[sense] : -kNoLimitFpm;
+}
+float descend_side_max_fpm(int sense) {
+  return sense >= 1 && sense <= 5 ? kDescendSideMaxFpm[sense] : kNoLimitFpm;
+}
+
+// AdvisoryCode values.
+constexpr int kCodeClimb = 1;
+constexpr int kCodeDescend = 2;
+constexpr int kCodeCrossingClimb = 3;
+constexpr int kCodeCrossingDescend = 4;
+constexpr int kCodeAdjust = 5;
+constexpr int kCodeClimbNow = 6;
+constexpr int kCodeDescendNow = 7;
+constexpr int kCodeIncreaseClimb = 8;
+constexpr int kCodeIncreaseDescent = 9;
+constexpr int kCodeMaintain = 10;
+constexpr int kCodeMaintainCrossing = 11;
+constexpr int kCodeMonitor = 12;
+constexpr int kCodeClearOfConflict = 13;
+constexpr int kCodeTraffic = 14;      // the previous cycle counted no traffic advisory
+constexpr int kCodeTrafficMore = 15;  // it counted at least one
+
+// vertical_control of the display state.
+constexpr int kVerticalOther = 0;
+constexpr int kVerticalCrossing = 1;
+constexpr int kVerticalReversal = 2;
+constexpr int kVerticalIncrease = 3;
+constexpr int kVerticalMaintain = 4;
+
+// The code and limit of a corrective RA's advisory (Combined_Control 3 or 4), by V and the
+// sense code of its own side. The limit is that side's: vs_min of a climb, vs_max of a
+// descend. A copy of the last advisory replaces the record where the sense code does not
+// fit the form.
+struct CorrectiveForm {
+  bool copy_last;
+  int code;
+  float limit_fpm;
+};
+
+CorrectiveForm corrective_form(int V, int own_side, float target_rate_fpm, bool descend) {
+  if (V == kVerticalOther) {
+    if (own_side == 1)
+      return {false, descend ? kCodeDescend : kCodeClimb, descend ? -1500.0f : 1500.0f};
+    if (own_side >= 2 && own_side <= 5)
+      return {false, kCodeAdjust,
+              descend ? descend_side_max_fpm(own_side) : climb_side_min_fpm(own_side)};
+    return {true, 0, 0};
+  }
+  // The crossing, reversal, increase and maintain forms need the corrective on this side.
+  if (own_side != 1) return {true, 0, 0};
+  switch (V) {
+    case kVerticalCrossing:
+      return {false, descend ? kCodeCrossingDescend : kCodeCrossingClimb,
+              descend ? -1500.0f : 1500.0f};
+    case kVerticalReversal:
+      return {false, descend ? kCodeDescendNow : kCodeClimbNow, descend ? -1500.0f : 1500.0f};
+    case kVerticalIncrease:
+      return {false, descend ? kCodeIncreaseDescent : kCodeIncreaseClimb,
+              descend ? -2500.0f : 2500.0f};
+    default:  // maintain: the target rate as it is
+      return {false, kCodeMaintain, target_rate_fpm};
+  }
+}
+
 // The five times of a node and the points of its pending quantum switch.
 void rebase_node(VerticalTrackerNode* node, float dt) {
   if (node == nullptr) return;
@@ -117,6 +214,22 @@ void write_node_block(std::FILE* out, const VerticalTrackerNode& n, float T) {
   }
   std::fprintf(out, "VT_Rate_Inner = %.2f\n", static_cast<double>(n.VT_Rate_Inner));
   std::fprintf(out, "VT_Rate_Outer = %.2f\n", static_cast<double>(n.VT_Rate_Outer));
+}
+
+// One side of a negative composite RA by its strength rank.
+const char* vsl_word(int rank, const char* none) {
+  switch (rank) {
+    case 4:
+      return "VSL0";
+    case 3:
+      return "VSL500";
+    case 2:
+      return "VSL1000";
+    case 1:
+      return "VSL2000";
+    default:
+      return none;
+  }
 }
 
 // Three-cycle hit histories: the newest cycle is bit 0.
@@ -192,6 +305,98 @@ void TcasLogic::log_advisory(const TCAS_advisory& adv) {
   std::fflush(log_file);
 }
 
+void TcasLogic::write_advisory_outputs(TCAS_display_state* disp, TCAS_advisory* adv) {
+  if (disp == nullptr && adv == nullptr) return;
+  // The advisory is made from the display state, so one is filled even without a record.
+  TCAS_display_state local{};
+  TCAS_display_state& ds = disp != nullptr ? *disp : local;
+  ds.combined_control = Combined_Control - 1;
+  ds.vertical_control = Vertical_Control - 1;
+  if (ds.combined_control == 0) {
+    ds.vertical_control = 0;
+    ds.up_sense = ds.down_sense = 0;
+    ds.crossing = 0;
+    ds.target_rate_fpm = 0;
+  } else {
+    ds.up_sense = sense_code(climb_strength);
+    ds.down_sense = sense_code(descend_strength);
+    ds.crossing = ra_crossing ? 1 : 0;
+    ds.target_rate_fpm = target_rate * kFpmPerFps;
+  }
+  // Without an advisory record the aural state does not move.
+  if (adv == nullptr) return;
+
+  const int U = ds.up_sense;
+  const int D = ds.down_sense;
+  const int V = ds.vertical_control;
+  TCAS_advisory a = *adv;  // text and mode are set below
+  a.code = 0;
+  a.vs_min = -kNoLimitFpm;
+  a.vs_max = kNoLimitFpm;
+  a.vs_target = kNoLimitFpm;
+  switch (ds.combined_control) {
+    case 1:  // clear of conflict
+      a.code = kCodeClearOfConflict;
+      break;
+    case 2: {  // corrective climb
+      const CorrectiveForm form = corrective_form(V, U, ds.target_rate_fpm, false);
+      if (form.copy_last) {
+        a = last_advisory;
+      } else {
+        a.code = form.code;
+        a.vs_min = form.limit_fpm;
+      }
+      if (V == kVerticalOther && D == 2) a.vs_max = 0;
+      a.vs_target = a.vs_min;
+      break;
+    }
+    case 3: {  // corrective descend
+      const CorrectiveForm form = corrective_form(V, D, ds.target_rate_fpm, true);
+      if (form.copy_last) {
+        a = last_advisory;
+      } else {
+        a.code = form.code;
+        a.vs_max = form.limit_fpm;
+      }
+      if (V == kVerticalOther && U == 2) a.vs_min = 0;
+      a.vs_target = a.vs_max;
+      break;
+    }
+    case 4:  // preventive
+      a.code = V != kVerticalMaintain ? kCodeMonitor
+               : ds.crossing != 0     ? kCodeMaintainCrossing
+                                      : kCodeMaintain;
+      a.vs_min = climb_side_min_fpm(U);
+      a.vs_max = descend_side_max_fpm(D);
+      break;
+    default:  // no advisory
+      break;
+  }
+  // An aural only when the advisory changed; clear of conflict comes once anyway.
+  if (!advisory_changed && a.code != kCodeClearOfConflict) a.code = 0;
+  // TRAFFIC: a new TA in the fourth run or later since the last advisory or TRAFFIC.
+  if (ds.combined_control == 0) {
+    traffic_repeat = std::min(traffic_repeat + 1, 4);
+    if (traffic_repeat == 4 && new_ta) {
+      a.code = prev_ta_count == 0 ? kCodeTraffic : kCodeTrafficMore;
+      traffic_repeat = 0;
+    }
+  } else {
+    traffic_repeat = 0;
+  }
+  a.text = kAuralText[a.code >= 0 && a.code < kAdvisoryCodes ? a.code : 0];
+  // Close to the ground in process mode the aural is silenced; the text stays.
+  if (process_mode_flag && own.radio_alt < kRadioSuppressionFt) a.code = 0;
+  a.mode = RA_MODE ? 0 : ta_mode ? 2 : 1;
+  if (a.mode != 0) {
+    a.vs_min = -kNoLimitFpm;
+    a.vs_max = kNoLimitFpm;
+    a.vs_target = kNoLimitFpm;
+  }
+  *adv = a;
+  last_advisory = a;
+}
+
 void TcasLogic::write_intruder_displays() {
   track_file.for_each([this](ItfEntry& itf) {
     TCAS_intruder_display* display = itf.display;
@@ -219,10 +424,20 @@ void TcasLogic::write_state_report(float T, int detail) {
   std::FILE* out = report_target != nullptr ? report_target : stdout;
   std::fprintf(out, "T = %.0f\n", static_cast<double>(T));
 
-  // Own aircraft.
+  // Own aircraft and the composite advisory.
+  std::fprintf(out, "Broadcast Cycle = %d\n", Broadcast_Cycle);
   std::fprintf(out, "Alt Layer = %d\n", Alt_Layer);
   std::fprintf(out, "Effective_SL = %d\n", Effective_SL);
   std::fprintf(out, "Climb_Inhibit = %s\n", word(Climb_Inhibit, "Inhib", "Not_Inhib"));
+  // The report's own reading of the composite, from the strengths and flags.
+  const char* combined = "No_Adv";
+  if (climb_strength > 0 || descend_strength > 0)
+    combined = Corrective_Climb ? "Cor_Clm" : Corrective_Descend ? "Cor_Des" : "Preventive";
+  else if (clear_of_conflict)
+    combined = "Clear_Conf";
+  std::fprintf(out, "Combined_Control = %s\n", combined);
+  std::fprintf(out, "Corrective_Climb = %s\n", word(Corrective_Climb, "Y", "N"));
+  std::fprintf(out, "Corrective_Descend = %s\n", word(Corrective_Descend, "Y", "N"));
   std::fprintf(out, "Descend_Inhibit = %s\n", word(Descend_Inhibit, "Inhib", "Not_Inhib"));
   std::fprintf(out, "Increase_Descend_Inhibit = %s\n",
                word(Increase_Descend_Inhibit, "Inhib", "Not_Inhib"));
@@ -234,6 +449,23 @@ void TcasLogic::write_state_report(float T, int detail) {
   if (Own_Tracker && fine_tracker != nullptr)
     std::fprintf(out, "Own_Tracker_Softness = %d\n", fine_tracker->softness);
   std::fprintf(out, "RA_MODE = %s\n", word(RA_MODE, "Enabled", "Inhibited"));
+  // Its own priority order, not the one of Vertical_Control.
+  const char* vertical = increase_active                            ? "Increase"
+                         : composite_crossing && composite_maintain ? "Crossing_Maintain"
+                         : composite_crossing                       ? "Crossing"
+                         : composite_maintain                       ? "Maintain"
+                         : composite_reversal                       ? "Reversal"
+                                                                    : "Other";
+  std::fprintf(out, "Vertical_Control = %s\n", vertical);
+  if (climb_strength == 0 && descend_strength == 0)
+    std::fputs("Composite_RA = No_RA\n", out);
+  else if (climb_strength == 8)
+    std::fputs("Composite_RA = Climb\n", out);
+  else if (descend_strength == 8)
+    std::fputs("Composite_RA = Descend\n", out);
+  else
+    std::fprintf(out, "Composite_RA = Neg,%s,%s\n", vsl_word(climb_strength, "No_Clm_VSL"),
+                 vsl_word(descend_strength, "No_Des_VSL"));
   std::fprintf(out, "Mode_Selector = %d\n", own.mode_selector);
   std::fprintf(out, "Own_Air_Status = %s\n", word(Own_Air_Status, "Gnd", "Air"));
   if (own.radio_alt_valid)
@@ -298,6 +530,7 @@ void TcasLogic::write_state_report(float T, int detail) {
       else
         std::fputs("Tau_Rising = 3_Plus\n", out);
     }
+    std::fprintf(out, "Traffic_Score = %.1f\n", static_cast<double>(itf.Traffic_Score));
     if (itf.threat_state == 0)
       std::fputs("Non-Threat\n", out);
     else

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ constexpr int kExitLibrary = 3;    // the library cannot be loaded or made an in
 
 const char kUsage[] =
     "usage:\n"
-    "  tcashost run FILE|- [--report] [--report-file PATH] [--detail] [--dll PATH]\n"
+    "  tcashost run FILE|- [--report] [--report-file PATH] [--detail] [--timeline] [--dll PATH]\n"
     "  tcashost generate [--output FILE] [--cycles N] [--flags N]\n"
     "                    [--own-alt FT] [--own-rate FPM] [--ground FT] [--selected-alt FT]\n"
     "                    [--range NM] [--bearing DEG] [--closure KT] [--miss NM]\n"
@@ -72,12 +73,49 @@ void print_display(int aircraft_number, int address, const TCAS_intruder_display
       static_cast<unsigned>(d.display_word), d.range_nm, d.bearing);
 }
 
+// The pilot's timeline: each aural with the limits that come with it, and each intruder's
+// class on the display as it changes.
+class Timeline {
+ public:
+  void cycle(const CycleOutcome& c) {
+    if (c.reset) {
+      std::printf("t=%.0f  reset\n", c.t);
+      classes_.clear();
+    }
+    const TCAS_advisory& a = c.advisory;
+    if (a.code != 0) {
+      std::printf("t=%.0f  hear \"%s\" (code %d)", c.t, a.text != nullptr ? a.text : "", a.code);
+      if (a.mode == 0 && c.state.combined_control >= 2)
+        std::printf(": vertical speed %+.0f to %+.0f fpm, target %+.0f fpm", a.vs_min, a.vs_max,
+                    c.state.target_rate_fpm);
+      std::printf("\n");
+    }
+    for (const IntruderOutcome& i : c.intruders) {
+      if (i.display.filled != 1) continue;
+      const int shown = (static_cast<unsigned>(i.display.display_word) >> 20) & 0xF;
+      auto at = classes_.find(i.aircraft_number);
+      if (at != classes_.end() && at->second == shown) continue;
+      classes_[i.aircraft_number] = shown;
+      static const char* const kClasses[] = {"other traffic", "proximate traffic",
+                                             "a traffic advisory", "a resolution advisory"};
+      // Range and bearing reports give their range in ft, geodetic ones in the record.
+      const double range_nm = i.range_ft > 0 ? i.range_ft / 6076.1157 : i.display.range_nm;
+      std::printf("t=%.0f  see aircraft %d as %s, %.1f NM, %+.0f ft\n", c.t, i.aircraft_number,
+                  shown <= 3 ? kClasses[shown] : "an unknown class", range_nm, i.display.rel_alt);
+    }
+  }
+
+ private:
+  std::map<int, int> classes_;  // aircraft number -> class shown
+};
+
 struct RunOptions {
   std::string file;
   std::string dll;
   std::string report_file;
   bool report = false;
   bool detail = false;
+  bool timeline = false;
 };
 
 int run_encounter(const RunOptions& options) {
@@ -109,12 +147,17 @@ int run_encounter(const RunOptions& options) {
     lib.report_open(h, nullptr);
   const bool reporting = options.report || !options.report_file.empty();
 
+  Timeline timeline;
   while (!runner.finished()) {
     const CycleOutcome c = runner.run_cycle();
-    if (c.reset) std::printf("reset\n");
-    print_cycle(c.t, c.advisory, c.state);
-    for (const IntruderOutcome& i : c.intruders)
-      print_display(i.aircraft_number, i.address, i.display);
+    if (options.timeline) {
+      timeline.cycle(c);
+    } else {
+      if (c.reset) std::printf("reset\n");
+      print_cycle(c.t, c.advisory, c.state);
+      for (const IntruderOutcome& i : c.intruders)
+        print_display(i.aircraft_number, i.address, i.display);
+    }
     if (reporting) {
       std::fflush(stdout);
       lib.report_write(h, static_cast<float>(c.t), options.detail ? 1 : 0);
@@ -214,6 +257,8 @@ int run(int argc, char** argv) {
       options.report = true;
     } else if (arg == "--detail") {
       options.detail = true;
+    } else if (arg == "--timeline") {
+      options.timeline = true;
     } else if ((arg == "--report-file" || arg == "--dll") && i + 1 < argc) {
       (arg == "--dll" ? options.dll : options.report_file) = argv[++i];
     } else if (options.file.empty() && (arg == "-" || arg[0] != '-')) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "encounter.h"
 #include "generate.h"
@@ -292,6 +293,48 @@ TEST(Program, RunsTheMainScenarioCycleByCycle) {
   EXPECT_NE(result.out.find("Sense = Climb\nStrength = Nom_1500\n"), std::string::npos);
   EXPECT_NE(result.out.find("Range_Test = Fail\n"), std::string::npos) << "held once it passes";
   EXPECT_NE(result.out.find("display_word=0020", ra), std::string::npos) << "then a TA";
+  // The aurals: TRAFFIC, the climb, its increase and its reversal as the airliner keeps
+  // descending, and clear of conflict.
+  for (const char* line : {"\nt=58 code=14 text=\"TRAFFIC\" vs_min=-10000 vs_max=+10000 ",
+                           "\nt=75 code=1 text=\"CLIMB\" vs_min=+1500 vs_max=+10000 ",
+                           "\nt=84 code=8 text=\"INCREASE CLIMB\" vs_min=+2500 ",
+                           "\nt=90 code=7 text=\"DESCEND NOW\" vs_min=-10000 vs_max=-1500 ",
+                           "\nt=95 code=13 text=\"CLEAR OF CONFLICT\" "})
+    EXPECT_NE(result.out.find(line), std::string::npos) << line;
+  EXPECT_EQ(count(result.out, " code=0 "), static_cast<int>(encounter.cycles.size()) - 5)
+      << "no other aural";
+}
+
+TEST(Program, TimelineOfTheCanonicalHeadOnEncounter) {
+  // Level 3 (radio altitude 2000 ft), closing at 360 kt = 607.6 ft/s from 6 NM, the
+  // intruder 200 ft above. The TA begins when (r - DMOD_TA^2 / r) / 607.6 < 25 s, r below
+  // 15450 ft: t=35. The RA when (r - DMOD^2 / r) / 607.6 < 15 s, r below 9273 ft: t=45, a
+  // corrective descend. Closest approach at t=60; clear of conflict once the RA, held a
+  // cycle after the range test fails, ends.
+  const std::string scenario = windows_path(TCASHOST_HEADON_PATH);
+  Result result = run_host("run \"" + scenario + "\" --timeline");
+  ASSERT_EQ(result.exit_code, 0u) << result.err;
+  const std::string hear = "hear ";
+  std::vector<std::string> heard;
+  for (std::size_t at = result.out.find(hear); at != std::string::npos;
+       at = result.out.find(hear, at + 1)) {
+    const std::size_t start = result.out.rfind('\n', at) + 1;
+    heard.push_back(result.out.substr(start, result.out.find('\n', at) - start));
+  }
+  ASSERT_EQ(heard.size(), 3u) << result.out;
+  EXPECT_EQ(heard[0], "t=35  hear \"TRAFFIC\" (code 14)");
+  EXPECT_EQ(heard[1],
+            "t=45  hear \"DESCEND\" (code 2): vertical speed -10000 to -1500 fpm, target -1500 "
+            "fpm");
+  EXPECT_EQ(heard[2].rfind("t=6", 0), 0u) << heard[2];
+  EXPECT_NE(heard[2].find("  hear \"CLEAR OF CONFLICT\" (code 13)"), std::string::npos);
+  EXPECT_GT(std::stoi(heard[2].substr(2)), 60) << "after closest approach";
+  EXPECT_NE(result.out.find("t=35  see aircraft 1 as a traffic advisory, 2.5 NM, +200 ft\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("t=45  see aircraft 1 as a resolution advisory, 1.5 NM, +200 ft\n"),
+            std::string::npos);
+  EXPECT_EQ(result.out.find("code="), std::string::npos) << "only the timeline";
 }
 
 // The same encounter in geodetic form gives the same advisories, and the display records
@@ -341,7 +384,8 @@ TEST(Program, GeneratesAndRunsWithTheStateReport) {
   ASSERT_EQ(result.exit_code, 0u) << result.err;
   EXPECT_EQ(count(result.out, " code="), 3);
   EXPECT_EQ(count(result.out, "T = "), 3);
-  EXPECT_NE(result.out.find("T = 2\nAlt Layer = 2\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("T = 2\nBroadcast Cycle = 8\nAlt Layer = 2\n"), std::string::npos)
+      << result.out;
   EXPECT_NE(result.out.find("Mode_Selector = 0\nOwn_Air_Status = Air\nOwn_Tracked_Alt = 5000\n"),
             std::string::npos)
       << result.out;

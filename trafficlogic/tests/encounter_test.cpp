@@ -218,7 +218,9 @@ TEST_F(EncounterTest, ThreatsEnd) {
        After::Pass, 68, "TA", true},
       {"reports 1 NM further out: failing at once, held until 4.5 s after the RA began",
        After::Jump, 45, "TA", true},
-      {"suppressed: terminated at once, status 0", After::Suppress, 42, "NOTAPA", true},
+      {"suppressed: terminated at once with status 0, then held as a TA by the 8 cycles of "
+       "its hold (7 left)",
+       After::Suppress, 42, "TA", true},
       {"altitude reports stop: terminated at once", After::StopAltitude, 42, "TA", true},
       {"no report: kept as dropped while it holds a code, terminated (its status is left to "
        "the traffic classification)",
@@ -283,9 +285,12 @@ TEST_F(EncounterTest, ThreatsEnd) {
       EXPECT_EQ(d.logic().threat_file.size(), 0);
       EXPECT_EQ(t->tf, nullptr);
       EXPECT_EQ(t->last_ra_word, 0x0090);
-      if (row.after == After::Pass || row.after == After::Jump) {
-        EXPECT_TRUE(t->coc_pending) << "clear of conflict to announce";
-      }
+      // A held RA that ends by a failed range test is announced clear of conflict in this
+      // run (the composite takes the intruder's coc_pending); the other roads are not.
+      const bool clear = row.after == After::Pass || row.after == After::Jump;
+      EXPECT_FALSE(t->coc_pending) << "taken by the composite";
+      EXPECT_EQ(report.own_value("Combined_Control"), clear ? "Clear_Conf" : "No_Adv");
+      EXPECT_EQ(d.logic().Combined_Control, clear ? 2 : 1);
     }
     if (row.after == After::Pass) {
       EXPECT_EQ(first_fail, row.terminated - 1);

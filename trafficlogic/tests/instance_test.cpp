@@ -110,6 +110,8 @@ TEST_F(InstanceTest, OnlyInstancesThatLogTakeANumber) {
 TEST_F(InstanceTest, LogHoldsCreationResetsAndAdvisoriesOfRunsGivenOne) {
   hook::write_ini("[Logging]\nEnabled=1\n");
   Instance logic = make(0x11);
+  // The run writes the advisory before the line: no advisory, neither RA nor TA mode (no
+  // own update yet), whatever the record held.
   TCAS_advisory adv{5, "", -1500.4f, 250, 10000, 2};
   TCAS_run(logic.get(), &adv, nullptr);
   TCAS_run(logic.get(), nullptr, nullptr);  // the whole cycle, no "O" line
@@ -119,7 +121,7 @@ TEST_F(InstanceTest, LogHoldsCreationResetsAndAdvisoriesOfRunsGivenOne) {
   EXPECT_EQ(hook::mask_ticks(read_file("trafficlogic.0.log")),
             "n 0 <t> 17\n"
             "r 0 <t>\n"
-            "O 0 <t> 5  -1500   +250 +10000 2\n"
+            "O 0 <t> 0 -10000 +10000 +10000 1\n"
             "r 0 <t>\n");
 }
 

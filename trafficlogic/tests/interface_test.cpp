@@ -211,7 +211,7 @@ TEST(Interface, HostDrivesAnInstanceThroughTheLoader) {
   // The own state and the track the three cycles made: layer 2 above 2550 ft, level 4
   // with the radio at 2900 ft, the intruder 500 ft above at 30000 ft.
   const std::string report = hook::read_file("through_loader.txt");
-  EXPECT_EQ(report.rfind("T = 3\nAlt Layer = 2\nEffective_SL = 4\n", 0), 0u) << report;
+  EXPECT_EQ(report.rfind("T = 3\nBroadcast Cycle = 8\nAlt Layer = 2\nEffective_SL = 4\n", 0), 0u) << report;
   EXPECT_NE(report.find("Mode_Selector = 4\nOwn_Air_Status = Air\nOwn_Alt_Radio = 2900\n"
                         "Own_Tracked_Alt = 3000\n"),
             std::string::npos)

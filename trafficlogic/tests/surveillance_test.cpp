@@ -691,9 +691,10 @@ TEST_F(SurveillanceTest, AltitudeLostDuringAnRa) {
   itf->threat_state = 0;
   itf->Intruder_Status = 3;
   itf->alt_lost = false;
-  cycle(*logic, {in});
+  next_report(*logic, in);
   EXPECT_EQ(itf->Intruder_Status, 2) << "a TA goes down to 2 as well";
   EXPECT_FALSE(itf->alt_lost) << "only an RA is lost";
+  run(*logic);
   in.alt_reporting = 1;
   in.alt_valid = 0;
   itf->alt_firmness = 2;
@@ -838,6 +839,8 @@ TEST_F(SurveillanceTest, DisplayRecordsAndTheILine) {
       {"status 2 is a TA too", 301, 2, 0, 0, 0, 0x00200000u, "I 0 <t> @301 T -   +600  1.48\n"},
       {"an RA; only the low 16 bits of the score", 302, 4, 0, 70000.2f, 0x12000000u, 0x12301170u,
        "I 0 <t> @302 R -   +600  1.48\n"},
+      {"other traffic far out scores below 0: -9.7 + 0.5 truncates to -9, 0xFFF7 in 16 bits", 303,
+       0, 0, -9.7f, 0, 0x0000FFF7u, "I 0 <t> @303 O -   +600  1.48\n"},
   };
   std::vector<TCAS_intruder_display> displays(std::size(rows));
   own_update(*logic);
@@ -1043,21 +1046,31 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
   fn.VT_AB_Alt_Accel = -0.5f;
   fn.VT_Rate_Inner = -5;
   fn.VT_Rate_Outer = 5;
+  c.Intruder_Status = 3;
+  c.Traffic_Score = 612.46f;
+  f.Intruder_Status = 0;
+  f.Traffic_Score = -3.04f;  // other traffic far out scores below 0
 
   TCAS_report_open(&l, "report.txt");
   TCAS_report_write(&l, 100, 0);
   TCAS_report_close(&l);
   EXPECT_EQ(read_file("report.txt"),
             "T = 100\n"
+            "Broadcast Cycle = 8\n"
             "Alt Layer = 3\n"
             "Effective_SL = 5\n"
             "Climb_Inhibit = Inhib\n"
+            "Combined_Control = No_Adv\n"
+            "Corrective_Climb = N\n"
+            "Corrective_Descend = N\n"
             "Descend_Inhibit = Not_Inhib\n"
             "Increase_Descend_Inhibit = Inhib\n"
             "Switch_Own_Tracker = Two_Reports\n"
             "Own_Tracker = Fine_Tracker\n"
             "Own_Tracker_Softness = 4\n"
             "RA_MODE = Enabled\n"
+            "Vertical_Control = Other\n"
+            "Composite_RA = No_RA\n"
             "Mode_Selector = 0\n"
             "Own_Air_Status = Air\n"
             "Own_Alt_Radio = 2900\n"
@@ -1093,6 +1106,7 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
             "Other_VRC = No_Intent\n"
             "Other_Alt_Reporting = T\n"
             "Tau_Rising = 0\n"
+            "Traffic_Score = -3.0\n"
             "Non-Threat\n"
             "Other Aircraft 2\n"
             "Range_Trackers = INIT\n"
@@ -1115,12 +1129,13 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
             "VT_Rate_Inner = -30.00\n"
             "VT_Rate_Outer = -55.55\n"
             "Display_Arrow = Down\n"
-            "Intruder_Status = NOTAPA\n"
+            "Intruder_Status = TA\n"
             "Level_Wait = 0\n"
             "Cap_Tau = No\n"
             "Other_VRC = No_Intent\n"
             "Other_Alt_Reporting = T\n"
             "Tau_Rising = 0\n"
+            "Traffic_Score = 612.5\n"
             "Non-Threat\n");
 
   // The 100-ft own tracker has no softness line; a track without a node has no node block.
@@ -1137,7 +1152,7 @@ TEST_F(SurveillanceTest, StateReportShowsTheTrackedState) {
   EXPECT_NE(text.find("Maneuver_Detection = 0\nDisplay_Arrow = No_Arrow\n"
                       "Intruder_Status = NOTAPA\nLevel_Wait = 0\nCap_Tau = No\n"
                       "Other_VRC = No_Intent\nOther_Alt_Reporting = F\nTau_Rising = 0\n"
-                      "Non-Threat\nOther Aircraft 2\n"),
+                      "Traffic_Score = -3.0\nNon-Threat\nOther Aircraft 2\n"),
             std::string::npos)
       << text;
   DeleteFileA("report.txt");

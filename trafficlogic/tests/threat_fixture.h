@@ -124,6 +124,20 @@ struct StateReport {
     return lines;
   }
 
+  // The value of "key = value" among the own lines (before the first aircraft), or "<none>".
+  std::string own_value(const std::string& key) const {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      if (line.rfind("Other Aircraft ", 0) == 0) break;
+      if (line.rfind(key + " = ", 0) == 0) return line.substr(key.size() + 3);
+      start = end + 1;
+    }
+    return "<none>";
+  }
+
   // The value of "key = value" in an aircraft's block, or "<none>".
   std::string value(int aircraft_number, const std::string& key) const {
     for (const std::string& line : block(aircraft_number))
@@ -196,15 +210,20 @@ class EncounterDriver {
   explicit EncounterDriver(int flags = 0) : logic_(TCAS_new(flags)) {}
 
   // One cycle: the own update, the reports (none: the intruders are not seen), the run.
-  // Each report comes with a display record, filled by the run.
+  // Each report comes with a display record, filled by the run, which also fills the
+  // advisory and display state records (they start as a reset leaves them).
   void cycle(const TCAS_own_input& own, const std::vector<TCAS_intruder_input>& reports) {
     TCAS_update_own(logic_.get(), &own);
     displays_.assign(reports.size(), TCAS_intruder_display{});
     for (std::size_t i = 0; i < reports.size(); ++i)
       TCAS_update_intruder(logic_.get(), &reports[i], &displays_[i]);
-    TCAS_run(logic_.get(), nullptr, nullptr);
+    TCAS_run(logic_.get(), &advisory_, &state_);
     ++cycles_;
   }
+
+  const TCAS_advisory& advisory() const { return advisory_; }
+  const TCAS_display_state& state() const { return state_; }
+  const TCAS_intruder_display& display(std::size_t i) const { return displays_.at(i); }
 
   StateReport report() { return state_report(*logic_, static_cast<float>(cycles_)); }
   TcasLogic& logic() { return *logic_; }
@@ -219,6 +238,8 @@ class EncounterDriver {
   hook::Instance logic_;
   int cycles_ = 0;
   std::vector<TCAS_intruder_display> displays_;
+  TCAS_advisory advisory_ = reset_advisory();
+  TCAS_display_state state_{};
 };
 
 // A straight closure at c ft/s with a constant altitude difference dz: the horizontal
