@@ -370,7 +370,8 @@ class Runner {
     tcashost::Library lib;
     tcashost::EncounterRunner runner;
     uint64_t started = 0;
-    std::string advisory;
+    std::string advisory;  // the last aural heard
+    double vs_min = NAN, vs_max = NAN;  // the limits of the last cycle (none before the first)
     std::map<int, int> classes;  // aircraft number -> class shown
     tcashost::CycleOutcome last;
   };
@@ -404,14 +405,21 @@ class Runner {
     Traffic& t = *traffic_;
     t.last = t.runner.run_cycle();
     const TCAS_advisory& a = t.last.advisory;
-    const std::string text = a.text != nullptr ? a.text : "";
-    if (text != t.advisory) {
-      char b[160];
-      snprintf(b, sizeof b, "TCAS: advisory \"%s\" (code %d, vertical speed %+.0f..%+.0f fpm)",
-               text.c_str(), a.code, a.vs_min, a.vs_max);
+    // The aural comes with the cycle the advisory changes; the limits stay while it holds.
+    const std::string aural = a.text != nullptr ? a.text : "";
+    char b[160];
+    if (!aural.empty()) {
+      snprintf(b, sizeof b, "TCAS: \"%s\" (code %d), vertical speed %+.0f..%+.0f fpm",
+               aural.c_str(), a.code, a.vs_min, a.vs_max);
       line(b);
-      t.advisory = text;
+      t.advisory = aural;
+    } else if (!std::isnan(t.vs_min) && (a.vs_min != t.vs_min || a.vs_max != t.vs_max)) {
+      snprintf(b, sizeof b, "TCAS: vertical speed limits now %+.0f..%+.0f fpm", a.vs_min,
+               a.vs_max);
+      line(b);
     }
+    t.vs_min = a.vs_min;
+    t.vs_max = a.vs_max;
     for (const tcashost::IntruderOutcome& i : t.last.intruders) {
       if (i.display.filled != 1) continue;
       const int c = (static_cast<uint32_t>(i.display.display_word) >> 20) & 15;
@@ -440,11 +448,6 @@ class Runner {
       report_changes();
       check_faults();
     }
-  }
-
-  const tcashost::CycleOutcome* traffic_outcome() const {
-    if (traffic_) return &traffic_->last;
-    return finished_traffic_ ? &finished_traffic_->last : nullptr;
   }
 
   // ---- expectations ---------------------------------------------------------------------------
@@ -542,10 +545,10 @@ class Runner {
       fail(w[2] + " did not play \"" + w[3] + "\" through PlaySoundA");
     } else if (kind == "advisory") {
       need(w, 3);
-      const tcashost::CycleOutcome* t = traffic_outcome();
+      const Traffic* t = traffic_ ? traffic_.get() : finished_traffic_.get();
       if (t == nullptr) fail("no traffic encounter has run");
-      const std::string text = t->advisory.text != nullptr ? t->advisory.text : "";
-      if (text != w[2]) fail("the advisory is \"" + text + "\", expected \"" + w[2] + "\"");
+      if (t->advisory != w[2])
+        fail("the last advisory heard is \"" + t->advisory + "\", expected \"" + w[2] + "\"");
     } else if (kind == "fault") {
       need(w, 3);
       const std::vector<std::string> faults = sim_.take_faults();
