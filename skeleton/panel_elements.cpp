@@ -63,16 +63,8 @@ double drum_y(ElementRef& e) {
 double comm_reader(ElementRef& e) {
   const float decoded = decode_comm_frequency(e.value_word());
   if (e.row().number != nullptr)
-    *e.row().number = panel.test == 1 ? static_cast<float>(e.row().test_value) : decoded;
+    *e.row().number = panel.test != 0 ? static_cast<float>(e.row().test_value) : decoded;
   e.print("%.2f", decoded);
-  e.set_hidden(true);
-  return 0.0;
-}
-
-double flag_word_reader(ElementRef& e) {
-  const uint32_t word = e.value_word();
-  if (e.row().variable != nullptr) *e.row().variable = static_cast<int32_t>(word);
-  e.print("%u", word);
   e.set_hidden(true);
   return 0.0;
 }

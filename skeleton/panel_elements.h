@@ -72,22 +72,13 @@ constexpr ElementRow rolling_drum(uint32_t id, Point at, int32_t k, const float*
 // ---- Readers --------------------------------------------------------------------------------
 
 // A hidden text element that reads a COMM frequency from its token for the logic: it stores the
-// decoded value (or the test value while the lamp test is on) in the module's float, prints the
-// decoded value, hides itself and returns 0.
+// decoded value in the module's float (the test value while the lamp test copy is not 0),
+// prints the decoded value, hides itself and returns 0.
 double comm_reader(ElementRef& e);
 constexpr ElementRow reader_string(Point at, SimToken token, float* out, double test_value) {
   ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &comm_reader, token);
   r.number = out;
   r.test_value = test_value;
-  return r;
-}
-
-// A hidden text element that reads a NAV flag word (bit 7 localizer, bit 6 glide slope, bit 0
-// DME) into the module's integer.
-double flag_word_reader(ElementRef& e);
-constexpr ElementRow flag_reader(Point at, SimToken token, int32_t* out) {
-  ElementRow r = text(at, {60, 12, 0x0000ff00, "Courier New", 400}, &flag_word_reader, token);
-  r.variable = out;
   return r;
 }
 

@@ -27,18 +27,6 @@ enum : uint32_t {
   kBmpLamp = 0x400,
 };
 
-// A reader decodes its packed-decimal token at every draw; while the lamp test is on (any
-// value but 0) the radio holds 888.88 instead. Its own text is always the decoded value.
-double read_frequency(ElementRef& e, float& out) {
-  const float decoded = decode_comm_frequency(e.value_word());
-  out = panel.test != 0 ? 888.88f : decoded;
-  e.print("%.2f", decoded);
-  e.set_hidden(true);
-  return 0.0;
-}
-double active_reader(ElementRef& e) { return read_frequency(e, state.active); }
-double standby_reader(ElementRef& e) { return read_frequency(e, state.standby); }
-
 double transfer_switch(ElementRef&) { return state.transfer; }
 
 double window(ElementRef& e, bool active_side) {
@@ -60,12 +48,13 @@ double left_lamp(ElementRef& e) { return lamp(e, state.transfer == 0); }
 double right_lamp(ElementRef& e) { return lamp(e, state.transfer == 1); }
 
 constexpr TextStyle kWindowText{70, 20, kColour, "Quartz", 400};
-constexpr TextStyle kReaderText{60, 12, kColour, "Courier New", 400};
 
 constexpr ElementRow kBackground = static_image(kBmpBackground);
 constexpr ElementRow kOverlay = lighting_overlay(kBmpOverlay, OverlayForm::Hiding);
-constexpr ElementRow kActive = text({0, 0}, kReaderText, &active_reader, kRadio.active);
-constexpr ElementRow kStandby = text({0, 0}, kReaderText, &standby_reader, kRadio.standby);
+// The readers decode their packed-decimal tokens at every draw; the radio holds 888.88 while
+// the lamp test copy is not 0.
+constexpr ElementRow kActive = reader_string({0, 0}, kRadio.active, &state.active, 888.88);
+constexpr ElementRow kStandby = reader_string({0, 0}, kRadio.standby, &state.standby, 888.88);
 constexpr ElementRow kTransfer = icon(kBmpTransfer, {95, 20}, 2, &transfer_switch);
 constexpr ElementRow kLeftWindow = text({15, 20}, kWindowText, &left_window);
 constexpr ElementRow kRightWindow = text({135, 20}, kWindowText, &right_window);
