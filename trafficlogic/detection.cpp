@@ -66,13 +66,19 @@ float project_separation(float rz, float rzd, float true_tau, float modified_tau
 void detect_threats(TcasLogic& owner) {
   owner.track_file.for_each_live([&owner](ItfEntry& itf) {
     if (itf.suppress) {
-      // A suppressed intruder ends its RA at once and is no one's threat.
-      if (itf.Intruder_Status == 4 && owner.working_list.post(Terminated, &itf) != nullptr) {
+      // A suppressed intruder ends its RA at once and is no one's threat. One that lost its
+      // altitude in the same report is already shown as a TA, but still holds its RA.
+      const bool holds_ra = itf.Intruder_Status == 4 || (itf.alt_lost && itf.threat_state > 0);
+      if (holds_ra && owner.working_list.post(Terminated, &itf) != nullptr) {
         itf.threat_state = 0;
         itf.Intruder_Status = 0;
       }
     } else if (itf.dropped || (itf.alt_lost && itf.threat_state > 0)) {
-      if (owner.working_list.post(Terminated, &itf) != nullptr) itf.threat_state = 0;
+      if (owner.working_list.post(Terminated, &itf) != nullptr) {
+        itf.threat_state = 0;
+        // Its RA ends here: a dropped track is shown as a TA at most from now on.
+        itf.Intruder_Status = std::min(itf.Intruder_Status, 3);
+      }
     } else if (itf.Other_Alt_Reporting) {
       ThreatDetection detection(owner, itf);
       detection.set_detection_thresholds();

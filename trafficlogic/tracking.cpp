@@ -48,6 +48,9 @@ class IntruderUpdate {
       copy_vertical_outputs();  // pending until the second report; no range tracking yet
     } else {
       itf->pending = false;
+      // A track kept after a missed report is current again; its RA was ended when it went
+      // stale, so detection tests it afresh from now on.
+      itf->dropped = false;
       track_vertical(false, rep.alt_reporting);
       update_range_trackers();
       copy_vertical_outputs();

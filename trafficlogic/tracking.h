@@ -16,7 +16,8 @@ void update_intruder(TcasLogic& owner, const SurveillanceReport& report,
                      TCAS_intruder_display* display);
 
 // Removes every track, pending ones too, that got no report this cycle; a track whose
-// threat still holds an RA code is kept as dropped (outside process mode).
+// threat still holds an RA code is kept as dropped (outside process mode), until its
+// next report makes it current again.
 void purge_stale_tracks(TcasLogic& owner);
 
 }  // namespace tcas

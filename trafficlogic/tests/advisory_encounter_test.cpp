@@ -634,6 +634,45 @@ TEST_F(AdvisoryEncounter, NoPreventiveAdvisoryIsLeftByATrackRemovedInProcessMode
   EXPECT_EQ(d.state().down_sense, 0);
 }
 
+TEST_F(AdvisoryEncounter, AThreatThatMissesOneReportIsResolvedAfreshWhenItReportsAgain) {
+  // Outside process mode a threat whose report is missed for one cycle is kept as dropped
+  // and its RA ends in that run, without clear of conflict (a lost track is no proof of
+  // separation). When it reports again it is current: detection tests it afresh, it is a
+  // new threat on the same collision course, and its RA runs to clear of conflict.
+  Flight f;
+  EncounterDriver d;
+  int clear = -1;
+  for (int k = 0; k < 76; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<TCAS_intruder_input> reports;
+    if (k != 42) reports.push_back(f.report(k));
+    d.cycle(own_at(8000), reports);
+    const ItfEntry* t = d.track(kIntruder);
+    ASSERT_NE(t, nullptr);
+    if (k < 42) continue;
+    if (k == 42) {
+      EXPECT_TRUE(t->dropped);
+      EXPECT_EQ(d.advisory().code, 0);
+      EXPECT_EQ(d.advisory().vs_max, 10000.0f) << "the RA ended";
+      EXPECT_EQ(d.state().combined_control, 0) << "no advisory, no clear of conflict";
+      EXPECT_LE(t->Intruder_Status, 3);
+      continue;
+    }
+    EXPECT_FALSE(t->dropped);
+    if (k == 43) {
+      EXPECT_EQ(d.advisory().code, 2);
+      EXPECT_STREQ(d.advisory().text, "DESCEND");
+      EXPECT_EQ(d.report().value(1, "Intruder_Status"), "RA");
+      EXPECT_EQ(display_class(d.display(0)), 3);
+    }
+    if (d.advisory().code == 13) clear = k;
+    if (clear < 0) {
+      EXPECT_EQ(d.advisory().vs_max, -1500.0f) << "the new RA is held";
+    }
+  }
+  EXPECT_EQ(clear, 68) << "ends as the uninterrupted RA does";
+}
+
 // The state report of the head-on encounter with the intruder above, around its RA: the
 // composite lines and the intruder's lines from the display arrow on, by hand.
 TEST_F(AdvisoryEncounter, StateReportsAroundTheRa) {

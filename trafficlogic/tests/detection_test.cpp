@@ -386,12 +386,21 @@ TEST(Detection, TracksThatAreNotTested) {
          range(s, 3000, -100);
        },
        0, 0, [](Scene& s) { EXPECT_EQ(s.itf->Intruder_Status, 3); }},
-      {"a dropped track is terminated", 4,
+      {"a dropped track is terminated, shown as a TA at most", 4,
        [](Scene& s) {
          s.itf->dropped = true;
          s.itf->threat_state = 3;
+         s.itf->Intruder_Status = 4;
        },
-       Terminated, 0},
+       Terminated, 0, [](Scene& s) { EXPECT_EQ(s.itf->Intruder_Status, 3); }},
+      {"suppressed after its altitude was lost (status 2): its RA is terminated", 4,
+       [](Scene& s) {
+         s.itf->suppress = true;
+         s.itf->alt_lost = true;
+         s.itf->threat_state = 3;
+         s.itf->Intruder_Status = 2;
+       },
+       Terminated, 0, [](Scene& s) { EXPECT_EQ(s.itf->Intruder_Status, 0); }},
       {"altitude lost during a threat: terminated", 4,
        [](Scene& s) {
          s.itf->alt_lost = true;

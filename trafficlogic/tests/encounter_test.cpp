@@ -205,7 +205,7 @@ TEST_F(EncounterTest, CorrectiveClimbWeakensToVsl0) {
 TEST_F(EncounterTest, ThreatsEnd) {
   // A descend RA against a level intruder 200 ft above, declared at cycle 40; afterwards
   // the reports change as each row says.
-  enum class After { Pass, Jump, Suppress, StopAltitude, Stale };
+  enum class After { Pass, Jump, Suppress, StopAltitude, SuppressWithoutAltitude, Stale };
   struct Row {
     const char* why;
     After after;
@@ -222,9 +222,12 @@ TEST_F(EncounterTest, ThreatsEnd) {
        "its hold (7 left)",
        After::Suppress, 42, "TA", true},
       {"altitude reports stop: terminated at once", After::StopAltitude, 42, "TA", true},
-      {"no report: kept as dropped while it holds a code, terminated (its status is left to "
-       "the traffic classification)",
-       After::Stale, 42, "RA", true},
+      {"suppressed in the report that loses the altitude (already shown as a TA): its RA "
+       "ends all the same",
+       After::SuppressWithoutAltitude, 42, "TA", true},
+      {"no report: kept as dropped while it holds a code, terminated and shown as a TA at "
+       "most",
+       After::Stale, 42, "TA", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
@@ -245,6 +248,10 @@ TEST_F(EncounterTest, ThreatsEnd) {
             in.suppress = 1;
             break;
           case After::StopAltitude:
+            in.alt_reporting = 0;
+            break;
+          case After::SuppressWithoutAltitude:
+            in.suppress = 1;
             in.alt_reporting = 0;
             break;
           case After::Stale:
