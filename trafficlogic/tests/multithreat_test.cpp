@@ -1,0 +1,346 @@
+// Multi-threat resolution on hand-set threats: several tracks with their threat file entries,
+// words, codes, flags and the previous composite set directly, posts made in the working
+// list, then the multi-threat step of a run (and where a row says so, the resolution before
+// it and the composite after it). Words, codes, flags and the mask are read back.
+#include <functional>
+#include <vector>
+
+#include "composite.h"
+#include "multithreat.h"
+#include "threat_fixture.h"
+
+namespace tcas::threat {
+namespace {
+
+constexpr RaWord kClimb = 0x0010;
+constexpr RaWord kClimbVsl0 = 0x0030;
+constexpr RaWord kClimbVsl1000 = 0x0870;
+constexpr RaWord kDescend = 0x0090;
+constexpr RaWord kDescendVsl0 = 0x00B0;
+constexpr RaWord kDescendVsl1000 = 0x08F0;
+
+constexpr std::uint16_t bit(int code) {
+  return static_cast<std::uint16_t>(1u << code);
+}
+
+// An instance in RA mode at level 4, own level at 8000 ft in layer 3 (alim 350, MT_ALIM_A
+// 300, MT_ALIM_B 250, MT_MARGIN_A 75, MT_MARGIN_B 100 ft), no ground, no inhibits, own
+// address 0x500, no composite of a previous cycle. Intruders are added level at a height
+// above own, with taus of a closure 20 s out.
+struct MtScene {
+  hook::Instance logic{TCAS_new(0)};
+  TcasLogic& l = *logic;
+  std::vector<WorkingListEntry*> posts;
+
+  MtScene() {
+    l.now = 10;
+    l.Effective_SL = 4;
+    l.RA_MODE = true;
+    l.surveillance_enabled = true;
+    l.tcas_operational = true;
+    l.Alt_Layer = 3;
+    l.alim = 350;
+    l.zthr = 600;
+    l.alim_forced_sense = 200;
+    l.ground_level = kNoGround;
+    l.Climb_Inhibit = false;
+    l.Descend_Inhibit = false;
+    l.Increase_Descend_Inhibit = false;
+    l.Own_Tracked_Alt = 8000;
+    l.Own_Tracked_Alt_Rate = 0;
+    l.ra_mode_start = -100;
+    l.last_new_ra_time = -100;
+    l.corrective_start_time = -100;
+    l.own_address = 0x500;
+  }
+
+  ItfEntry* intruder(int address, float above_ft, float rate_fps = 0, float tau = 20) {
+    ItfEntry* t = hook::add_track(l, address, address & 0xFF);
+    t->sl = 4;
+    t->Other_Alt_Reporting = true;
+    t->equipage = 3;
+    t->alt_firmness = 3;
+    t->RT_Firmness = 8;
+    t->Range_Trackers = true;
+    t->report_history = 7;
+    t->hmd = -1;
+    t->update_time = l.now;
+    t->threat_state = 3;
+    t->Intruder_Status = 4;
+    set_vertical(t, above_ft, rate_fps);
+    t->true_tau = tau + 0.6f;
+    t->modified_tau = tau;
+    t->r = 12000;
+    t->rd = -600;
+    return t;
+  }
+
+  void set_vertical(ItfEntry* t, float above_ft, float rate_fps) {
+    t->zint = l.Own_Tracked_Alt + above_ft;
+    t->zdint = rate_fps;
+    t->rz = -above_ft;
+    t->abs_rz = std::fabs(above_ft);
+    t->rzd = l.Own_Tracked_Alt_Rate - rate_fps;
+    t->abs_rz_rate = t->rz >= 0 ? t->rzd : -t->rzd;
+    t->rate_inner = rate_fps;
+    t->rate_outer = rate_fps;
+  }
+
+  // A threat file entry with this word. Held: its code is stored and in the mask; not held:
+  // code 0, as a new entry has it.
+  TfEntry* entry(ItfEntry* t, RaWord word, bool held = true) {
+    TfEntry* tf = hook::add_threat(l, t);
+    tf->ra_word = word;
+    if (held) {
+      tf->ra_code = ra_code_for_word(word);
+      l.ra_code_mask = static_cast<std::uint16_t>(l.ra_code_mask | bit(tf->ra_code));
+    } else {
+      tf->new_ra = true;
+    }
+    return tf;
+  }
+
+  WorkingListEntry* post(ItfEntry* t, WorkingListStatus status) {
+    WorkingListEntry* p = l.working_list.post(status, t);
+    posts.push_back(p);
+    return p;
+  }
+
+  // The composite of the previous cycle.
+  void previous(int climb, int descend, int prev_climb = 0, int prev_descend = 0) {
+    l.climb_strength = climb;
+    l.descend_strength = descend;
+    l.prev_climb_strength = prev_climb;
+    l.prev_descend_strength = prev_descend;
+  }
+
+  // The multi-threat step as a run takes it: the count of detection, then every post that
+  // is not Terminated, in sorted order.
+  void multi() {
+    int count = 0;
+    for (WorkingListEntry* p : l.working_list.sorted())
+      if (p->status != Terminated) ++count;
+    l.threat_count = count;
+    l.multi_threat = count > 1;
+    l.mt_processed = 0;
+    for (WorkingListEntry* p : l.working_list.sorted())
+      if (p->status != Terminated) resolve_multiple_threats(l, *p);
+  }
+
+  // Runs one step function on a hand-made post of t, its working word taken from its entry.
+  template <class Step>
+  MtRecord step(ItfEntry* t, WorkingListStatus status, Step&& run) {
+    WorkingListEntry p = post_of(t, status);
+    MultiThreatResolution mt(l, p);
+    if (t->tf != nullptr) mt.record().word = t->tf->ra_word;
+    run(mt);
+    return mt.record();
+  }
+
+  float level_off_miss(ItfEntry* t) {
+    WorkingListEntry p = post_of(t, ContinuingThreat);
+    return MultiThreatResolution(l, p).level_off_miss(*t);
+  }
+  CpaSeparations cpa(ItfEntry* t, Sense sense, float accel = kInitialAccel) {
+    return project_cpa(l, sense, accel, *t);
+  }
+};
+
+// Own level, intruders level: a level-off misses each by its height. At taus 20/20.6 s
+// and no RA in force, a projection in the sense away from an intruder h ft off gives a
+// nominal 398.4 + h and an increase 651.7 + h ft; toward it 398.4 - h and 651.7 - h.
+TEST(MultiThreatGeometry, FiguresTheTablesBuildOn) {
+  MtScene s;
+  ItfEntry* above = s.intruder(0x100, 500);
+  ItfEntry* below = s.intruder(0x200, -250);
+  EXPECT_FLOAT_EQ(s.level_off_miss(above), 500);
+  EXPECT_FLOAT_EQ(s.level_off_miss(below), 250);
+  EXPECT_NEAR(s.cpa(above, Sense::Climb).nominal_ft, -101.6, 0.1);
+  EXPECT_NEAR(s.cpa(above, Sense::Climb).increase_ft, 151.7, 0.1);
+  EXPECT_NEAR(s.cpa(below, Sense::Climb).nominal_ft, 648.4, 0.1);
+  EXPECT_NEAR(s.cpa(below, Sense::Descend).increase_ft, 401.7, 0.1);
+  EXPECT_NEAR(s.cpa(above, Sense::Climb, kIncreaseAccel).nominal_ft, -90.4, 0.1);
+  EXPECT_NEAR(s.cpa(below, Sense::Climb, kIncreaseAccel).nominal_ft, 659.6, 0.1);
+}
+
+struct Flags {
+  bool increase_deferral;
+  bool conflict_deferral;
+};
+
+void expect_flags(const ItfEntry* t, Flags f, const char* who) {
+  SCOPED_TRACE(who);
+  EXPECT_EQ(t->increase_deferral, f.increase_deferral);
+  EXPECT_EQ(t->conflict_deferral, f.conflict_deferral);
+}
+
+// Two new threats in a cycle without an RA in force: U above (alone a VSL 0 descend), L
+// below (a VSL 0 climb), U created and posted first.
+TEST(MultiThreatNewThreats, FirstCycleArbitration) {
+  struct Row {
+    const char* why;
+    float u_above, u_rejected;
+    float l_below, l_rejected;
+    RaWord u_word, l_word;
+    Flags u, l;
+    std::uint16_t mask;
+  };
+  const Row rows[] = {
+      {"a tie: the second yields and takes the first's word (the first was compared with "
+       "nothing)",
+       500, 300, 500, 300, kDescend, kDescend, {}, {}, bit(6)},
+      {"the first has the larger rejected separation: it yields, taking the second's word", 500,
+       300, 500, 100, kClimb, kClimb, {}, {}, bit(1)},
+      {"the second has the larger one: it yields", 500, 100, 500, 300, kDescend, kDescend, {}, {},
+       bit(6)},
+      {"below MT_ALIM_B a level-off of 500 and 500 resolves both: no deferral, all VSL 0", 500,
+       200, 500, 100, kDescendVsl0, kClimbVsl0, {}, {}, bit(2) | bit(7)},
+      {"the level outcome defers the yielder (A 600 > B 250, I 401.7 <= M 425), 4.2 moves it "
+       "to this threat",
+       250, 75, 600, -180, kDescend, kClimb, {}, {false, true}, bit(6)},
+      {"this threat defers itself in the level outcome; a larger rejected separation moves it "
+       "to the other (4.3)",
+       250, 75, 600, 100, kDescend, kClimb, {false, true}, {}, bit(1)},
+      {"not both resolved and no flag: the first-cycle rule defers the yielder, 4.2 passes it on",
+       500, 200, 250, 100, kDescend, kClimb, {}, {false, true}, bit(6)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    ItfEntry* u = s.intruder(0x100, row.u_above);
+    ItfEntry* lo = s.intruder(0x200, -row.l_below);
+    u->rejected_separation = row.u_rejected;
+    lo->rejected_separation = row.l_rejected;
+    TfEntry* ut = s.entry(u, kDescendVsl0, false);
+    TfEntry* lt = s.entry(lo, kClimbVsl0, false);
+    s.post(u, NewThreat);
+    s.post(lo, NewThreat);
+    s.multi();
+    EXPECT_EQ(s.l.mt_processed, 2);
+    EXPECT_EQ(ut->ra_word, row.u_word);
+    EXPECT_EQ(lt->ra_word, row.l_word);
+    expect_flags(u, row.u, "U");
+    expect_flags(lo, row.l, "L");
+    EXPECT_EQ(s.l.ra_code_mask, row.mask);
+    // A deferred threat's code follows its word; the others' codes are in the mask.
+    EXPECT_EQ(ut->ra_code, ra_code_for_word(ut->ra_word));
+    EXPECT_EQ(lt->ra_code, ra_code_for_word(lt->ra_word));
+  }
+}
+
+// A new threat L below (alone a climb) while U above holds a descend RA of the previous
+// cycle. L is posted as new, U as continuing, so L's entry comes first.
+TEST(MultiThreatNewThreats, AgainstAnRaInForce) {
+  struct Row {
+    const char* why;
+    std::function<void(MtScene&, ItfEntry* u, ItfEntry* lo)> set;
+    float u_above;
+    RaWord u_held;
+    float l_below, l_rejected;
+    RaWord u_word, l_word;
+    Flags l;
+    std::uint16_t mask;
+    std::function<void(MtScene&, ItfEntry* u, ItfEntry* lo)> check;
+  };
+  const auto none = [](MtScene&, ItfEntry*, ItfEntry*) {};
+  const auto corrective_two_cycles = [](MtScene& s, ItfEntry*, ItfEntry*) {
+    s.previous(0, 8, 0, 8);
+  };
+  const auto no_descend_increase = [](MtScene& s, ItfEntry*, ItfEntry*) {
+    s.previous(0, 8, 0, 8);
+    s.l.Increase_Descend_Inhibit = true;
+  };
+  const Row rows[] = {
+      {"rejected separation at MT_ALIM_B: it takes the held word", corrective_two_cycles, 500,
+       kDescend, 500, 250, kDescend, kDescend, {}, bit(6),
+       [](MtScene& s, ItfEntry*, ItfEntry* lo) { EXPECT_EQ(lo->last_ra_change, s.l.now); }},
+      {"(the mirror: a new descend threat above while a climb RA is held becomes that climb)",
+       [](MtScene& s, ItfEntry* u, ItfEntry* lo) {
+         // Here U is the held climb below, L the new one above, alone a descend.
+         s.previous(8, 0, 8, 0);
+         s.set_vertical(u, -500, 0);
+         s.set_vertical(lo, 500, 0);
+         u->tf->ra_word = kClimb;
+         u->tf->ra_code = 1;
+         lo->tf->ra_word = kDescendVsl0;
+         s.l.ra_code_mask = bit(1);
+       },
+       -500, kClimb, -500, 250, kClimb, kClimb, {}, bit(1), none},
+      {"without a code of the opposite sense in the mask it is not coordinated",
+       [](MtScene& s, ItfEntry*, ItfEntry*) {
+         s.previous(0, 8, 0, 8);
+         s.l.ra_code_mask = bit(2);  // a climb code only
+       },
+       500, kDescend, 500, 250, kDescendVsl0, kClimbVsl0, {}, bit(2) | bit(7), none},
+      {"the level-off resolves both (500 and 500) and the increase gains nothing: VSL 0 both",
+       [](MtScene& s, ItfEntry*, ItfEntry*) { s.previous(0, 4, 0, 4); }, 500, kDescendVsl0, 500,
+       100, kDescendVsl0, kClimbVsl0, {}, bit(2) | bit(7), none},
+      {"an increase covers it after two corrective cycles: mt_increase and the held word",
+       corrective_two_cycles, 500, kDescend, 150, 100, kDescend, kDescend, {}, bit(6),
+       [](MtScene& s, ItfEntry*, ItfEntry* lo) {
+         EXPECT_TRUE(lo->mt_increase);
+         EXPECT_TRUE(lo->increase);
+         EXPECT_TRUE(s.l.increase_active);
+         EXPECT_FLOAT_EQ(s.l.target_rate, -kIncreaseRateFps);
+       }},
+      {"(corrective for one cycle only: increase_deferral, its RA withheld)",
+       [](MtScene& s, ItfEntry*, ItfEntry*) { s.previous(0, 8, 0, 0); }, 500, kDescend, 150, 100,
+       kDescend, kClimb, {true, false}, bit(6),
+       [](MtScene& s, ItfEntry*, ItfEntry* lo) {
+         EXPECT_FALSE(lo->mt_increase);
+         EXPECT_FALSE(s.l.increase_active);
+       }},
+      {"no increase and not both resolved: deferred, and the other reverses to its sense at "
+       "0.35 g (U 50 ft above: 359.6 >= MT_ALIM_A)",
+       no_descend_increase, 50, kDescend, 150, 100, kClimb, kClimb, {}, bit(1),
+       [](MtScene& s, ItfEntry* u, ItfEntry*) {
+         EXPECT_TRUE(u->Reversal);
+         EXPECT_EQ(u->last_ra_change, s.l.now);
+         EXPECT_TRUE(s.l.mt_reversal);
+         EXPECT_TRUE(s.l.mt_changed);
+       }},
+      {"(a coordinating other is not reversed: L stays deferred, A 150 > B 50)",
+       [](MtScene& s, ItfEntry* u, ItfEntry*) {
+         s.previous(0, 8, 0, 8);
+         s.l.Increase_Descend_Inhibit = true;
+         u->equipage = 1;
+       },
+       50, kDescend, 150, 100, kDescend, kClimb, {false, true}, bit(6),
+       [](MtScene& s, ItfEntry* u, ItfEntry*) {
+         EXPECT_FALSE(u->Reversal);
+         EXPECT_FALSE(s.l.mt_reversal);
+       }},
+      {"(U 300 ft above cannot reverse (109.6 ft); the deferral is dropped as A <= B)",
+       no_descend_increase, 300, kDescend, 150, 100, kDescendVsl0, kClimbVsl0, {},
+       bit(2) | bit(7), [](MtScene&, ItfEntry* u, ItfEntry*) { EXPECT_FALSE(u->Reversal); }},
+      {"the level outcome defers it when A > B (500 against 150); no reversal is tried",
+       no_descend_increase, 150, kDescend, 500, 100, kDescend, kClimb, {false, true}, bit(6),
+       [](MtScene& s, ItfEntry* u, ItfEntry*) {
+         EXPECT_FALSE(u->Reversal);
+         EXPECT_FALSE(s.l.mt_changed);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.previous(0, 8, 0, 8);
+    ItfEntry* u = s.intruder(0x100, row.u_above);
+    ItfEntry* lo = s.intruder(0x200, -row.l_below);
+    lo->rejected_separation = row.l_rejected;
+    s.entry(u, row.u_held);
+    s.entry(lo, kClimbVsl0, false);
+    row.set(s, u, lo);
+    s.post(u, ContinuingThreat);
+    s.post(lo, NewThreat);
+    s.multi();
+    EXPECT_EQ(u->tf->ra_word, row.u_word);
+    EXPECT_EQ(lo->tf->ra_word, row.l_word);
+    expect_flags(lo, row.l, "L");
+    expect_flags(u, {}, "U");
+    EXPECT_EQ(s.l.ra_code_mask, row.mask);
+    row.check(s, u, lo);
+  }
+}
+
+}  // namespace
+}  // namespace tcas::threat
