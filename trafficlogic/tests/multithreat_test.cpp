@@ -342,5 +342,197 @@ TEST(MultiThreatNewThreats, AgainstAnRaInForce) {
   }
 }
 
+// A deferred continuing threat L below (its own word a climb) while U above, continuing
+// too, holds a descend RA; U's entry comes first. L is compared with U only.
+TEST(MultiThreatDeferred, ContinuingDeferredThreat) {
+  struct Row {
+    const char* why;
+    std::function<void(MtScene&)> set;
+    float u_above, l_below;
+    Flags before;
+    RaWord l_word;
+    Flags after;
+    std::function<void(MtScene&, ItfEntry* lo)> check;
+  };
+  const auto none = [](MtScene&, ItfEntry*) {};
+  const Row rows[] = {
+      {"N in the other's sense reaches MT_ALIM_B (298.4 ft): it joins, both flags clear",
+       [](MtScene&) {}, 500, 100, {false, true}, kDescend, {},
+       [](MtScene& s, ItfEntry* lo) {
+         EXPECT_EQ(lo->last_ra_change, s.l.now);
+         EXPECT_EQ(lo->tf->ra_code, 6);
+       }},
+      {"the level outcome keeps it deferred while A > B (500 against 250)", [](MtScene&) {}, 250,
+       500, {true, false}, kClimb, {false, true}, none},
+      {"(A < B ends the deferral; the word is kept)", [](MtScene&) {}, 600, 500, {false, true},
+       kClimbVsl0, {}, none},
+      {"the increase after two corrective cycles: it joins with mt_increase", [](MtScene&) {}, 500,
+       300, {false, true}, kDescend, {},
+       [](MtScene& s, ItfEntry* lo) {
+         EXPECT_TRUE(lo->mt_increase);
+         EXPECT_TRUE(s.l.increase_active);
+         EXPECT_FLOAT_EQ(s.l.target_rate, -kIncreaseRateFps);
+       }},
+      {"(corrective for one cycle only: increase_deferral replaces the conflict deferral)",
+       [](MtScene& s) { s.previous(0, 8, 0, 0); }, 500, 300, {false, true}, kClimb, {true, false},
+       [](MtScene&, ItfEntry* lo) { EXPECT_FALSE(lo->mt_increase); }},
+      {"(the increase inhibited: the level outcome, A 300 < B 500 ends the deferral)",
+       [](MtScene& s) { s.l.Increase_Descend_Inhibit = true; }, 500, 300, {true, false},
+       kClimbVsl0, {}, none},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.previous(0, 8, 0, 8);
+    row.set(s);
+    ItfEntry* u = s.intruder(0x100, row.u_above);
+    ItfEntry* lo = s.intruder(0x200, -row.l_below);
+    const RaWord u_word = row.l_word == kClimbVsl0 ? kDescendVsl0 : kDescend;
+    s.entry(u, u_word);
+    TfEntry* lt = s.entry(lo, row.l_word == kClimbVsl0 ? kClimbVsl0 : kClimb, false);
+    lt->ra_code = ra_code_for_word(lt->ra_word);  // deferred: its code outside the mask
+    lt->new_ra = false;
+    lo->increase_deferral = row.before.increase_deferral;
+    lo->conflict_deferral = row.before.conflict_deferral;
+    s.post(u, ContinuingThreat);
+    s.post(lo, ContinuingThreat);
+    s.multi();
+    EXPECT_EQ(lt->ra_word, row.l_word);
+    expect_flags(lo, row.after, "L");
+    const bool deferred = row.after.increase_deferral || row.after.conflict_deferral;
+    EXPECT_EQ((s.l.ra_code_mask & bit(lt->ra_code)) != 0, !deferred);
+    row.check(s, lo);
+  }
+}
+
+// The coordinating variants, own address 0x500: an intruder of address 0x900 gives own the
+// priority, one of 0x100 does not.
+TEST(MultiThreatCoordinating, OwnAddressAgainstTheIntrudersAddress) {
+  struct Row {
+    const char* why;
+    std::function<void(MtScene&)> set;  // intruders: U (entry first) and L
+    RaWord u_word, l_word;
+    Flags u, l;
+    std::function<void(MtScene&)> check;
+  };
+  // Each scene builds U above and L below; the threat under test is L unless a row says.
+  struct Build {
+    float u_above, l_below;
+    int u_address, l_address;
+    int u_equipage, l_equipage;
+  };
+  static ItfEntry* U;
+  static ItfEntry* L;
+  const auto make = [](MtScene& s, Build b) {
+    U = s.intruder(b.u_address, b.u_above);
+    L = s.intruder(b.l_address, -b.l_below);
+    U->equipage = b.u_equipage;
+    L->equipage = b.l_equipage;
+  };
+  // Step 3: L new while U's corrective descend is held.
+  const auto held = [make](float u_above, float l_below, int l_address, float l_rejected) {
+    return [=](MtScene& s) {
+      s.previous(0, 8, 0, 8);
+      make(s, {u_above, l_below, 0x300, l_address, 3, 1});
+      L->rejected_separation = l_rejected;
+      s.entry(U, kDescend);
+      s.entry(L, kClimbVsl0, false);
+      s.post(U, ContinuingThreat);
+      s.post(L, NewThreat);
+    };
+  };
+  // Step 4: both new, U first.
+  const auto first = [make](Build b, float u_rejected, float l_rejected) {
+    return [=](MtScene& s) {
+      make(s, b);
+      U->rejected_separation = u_rejected;
+      L->rejected_separation = l_rejected;
+      s.entry(U, kDescendVsl0, false);
+      s.entry(L, kClimbVsl0, false);
+      s.post(U, NewThreat);
+      s.post(L, NewThreat);
+    };
+  };
+  // Step 6 for a deferred coordinating threat L against U's held descend.
+  const auto deferred = [make](float u_above, float l_below, int l_address) {
+    return [=](MtScene& s) {
+      s.previous(0, 8, 0, 8);
+      make(s, {u_above, l_below, 0x300, l_address, 3, 1});
+      s.entry(U, kDescend);
+      TfEntry* lt = s.entry(L, kClimb, false);
+      lt->ra_code = 1;
+      lt->new_ra = false;
+      L->conflict_deferral = true;
+      s.post(U, ContinuingThreat);
+      s.post(L, ContinuingThreat);
+    };
+  };
+  const auto none = [](MtScene&) {};
+  const Row rows[] = {
+      // New threat while an RA is held.
+      {"held RA, own has the priority: at MT_ALIM_B the new threat takes the held word",
+       held(500, 500, 0x900, 250), kDescend, kDescend, {}, {}, none},
+      {"(own has not: no taking; level-off 150 against 300, deferral dropped as A <= B)",
+       held(300, 150, 0x100, 250), kDescendVsl0, kClimbVsl0, {}, {}, none},
+      {"(A 500 > B 150, not both resolved: it stays deferred; no increase is considered)",
+       held(150, 500, 0x100, 100), kDescend, kClimb, {}, {false, true},
+       [](MtScene&) { EXPECT_FALSE(L->mt_increase); }},
+      {"(the non-coordinating other at 50 ft can reverse: it does, the deferral ends)",
+       held(50, 500, 0x100, 100), kClimb, kClimb, {}, {},
+       [](MtScene& s) {
+         EXPECT_TRUE(U->Reversal);
+         EXPECT_TRUE(s.l.mt_reversal);
+       }},
+      // First cycle.
+      {"first cycle, coordinating L with priority: the arbitration (L's larger rejected "
+       "separation makes it yield)",
+       first({500, 500, 0x100, 0x900, 3, 1}, 100, 300), kDescend, kDescend, {}, {}, none},
+      {"(without priority the other yields whatever the separations)",
+       first({500, 500, 0x300, 0x100, 3, 1}, 300, 300), kClimb, kClimb, {}, {}, none},
+      {"(both coordinating, neither with own's priority: nothing changes)",
+       first({500, 500, 0x300, 0x100, 1, 1}, 300, 300), kDescendVsl0, kClimbVsl0, {}, {}, none},
+      {"(the other coordinating with priority: the other yields as usual)",
+       first({500, 500, 0x900, 0x100, 1, 1}, 300, 300), kClimb, kClimb, {}, {}, none},
+      {"non-coordinating L, coordinating U of lower address than own: L yields although its "
+       "rejected separation is smaller",
+       first({500, 500, 0x100, 0x900, 1, 3}, 300, 250), kDescend, kDescend, {}, {}, none},
+      {"(U of higher address: the smaller separation keeps its sense, U yields)",
+       first({500, 500, 0x900, 0x300, 1, 3}, 300, 250), kClimb, kClimb, {}, {}, none},
+      {"a coordinating L that yields below MT_ALIM_B only runs the level-off: no increase "
+       "deferral, no first-cycle deferral",
+       first({500, 250, 0x300, 0x900, 3, 1}, 100, 200), kDescendVsl0, kClimbVsl0, {}, {},
+       [](MtScene&) { EXPECT_FALSE(L->mt_increase); }},
+      {"(the same L without coordination gets the increase deferral)",
+       first({500, 250, 0x300, 0x900, 3, 3}, 100, 200), kDescend, kClimb, {}, {true, false},
+       none},
+      {"4.2 with own's priority: the deferral of the level outcome moves to L",
+       first({250, 600, 0x300, 0x900, 3, 1}, 75, -180), kDescend, kClimb, {}, {false, true},
+       none},
+      {"(without own's priority it stays with U)",
+       first({250, 600, 0x300, 0x100, 3, 1}, 75, -180), kDescend, kClimb, {false, true}, {},
+       none},
+      // Deferred coordinating threat.
+      {"deferred, own has the priority, N 298.4 >= MT_ALIM_B: joins with Reversal_Inhibit",
+       deferred(500, 100, 0x900), kDescend, kDescend, {}, {},
+       [](MtScene&) { EXPECT_TRUE(L->Reversal_Inhibit); }},
+      {"(own has not: no join; the level-off 100 against 500 ends the deferral as A <= B)",
+       deferred(500, 100, 0x100), kDescendVsl0, kClimbVsl0, {}, {},
+       [](MtScene&) { EXPECT_FALSE(L->Reversal_Inhibit); }},
+      {"(A 500 > B 150 and U cannot reverse: it stays deferred)", deferred(150, 500, 0x100),
+       kDescend, kClimb, {}, {false, true}, none},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    row.set(s);
+    s.multi();
+    EXPECT_EQ(U->tf->ra_word, row.u_word);
+    EXPECT_EQ(L->tf->ra_word, row.l_word);
+    expect_flags(U, row.u, "U");
+    expect_flags(L, row.l, "L");
+    row.check(s);
+  }
+}
+
 }  // namespace
 }  // namespace tcas::threat
