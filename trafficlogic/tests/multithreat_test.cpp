@@ -534,5 +534,146 @@ TEST(MultiThreatCoordinating, OwnAddressAgainstTheIntrudersAddress) {
   }
 }
 
+// finish_entry of one entry (this threat is the first intruder), as the entry k of n.
+TEST(MultiThreatFinish, OneStrengthFormForAll) {
+  struct Threat {
+    float above;
+    RaWord word;
+    bool deferred;
+  };
+  struct Row {
+    const char* why;
+    std::vector<Threat> threats;
+    bool descend_inhibit;
+    bool last;
+    std::vector<RaWord> words;
+    std::uint16_t mask;  // after the recorded changes are applied
+  };
+  const Row rows[] = {
+      {"above and below: every RA VSL 0 of its sense, a VSL 1000 included",
+       {{500, kDescendVsl1000, false}, {-500, kClimb, false}, {-400, kClimbVsl1000, false}}, false,
+       true, {kDescendVsl0, kClimbVsl0, kClimbVsl0}, bit(2) | bit(7)},
+      {"(not the last entry: the words change, the codes wait)",
+       {{500, kDescendVsl1000, false}, {-500, kClimb, false}}, false, false,
+       {kDescendVsl0, kClimbVsl0}, bit(9) | bit(1)},
+      {"one side only: every negative RA corrective, a VSL 1000 included",
+       {{400, kDescendVsl1000, false}, {500, kDescendVsl0, false}}, false, true,
+       {kDescend, kDescend}, bit(6)},
+      {"one descend sense under Descend_Inhibit: VSL 0",
+       {{400, kDescend, false}, {500, kDescend, false}}, true, true, {kDescendVsl0, kDescendVsl0},
+       bit(7)},
+      {"a deferred climb does not make own stay between: the descends become corrective, the "
+       "deferred code stays out of the mask",
+       {{500, kDescendVsl0, false}, {-500, kClimbVsl0, true}}, false, true, {kDescend, kClimb},
+       bit(6)},
+      {"(this threat deferred: its word is shaped too, its code never recorded)",
+       {{-500, kClimbVsl0, true}, {500, kDescendVsl0, false}}, false, true, {kClimb, kDescend},
+       bit(6)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.l.Descend_Inhibit = row.descend_inhibit;
+    std::vector<TfEntry*> entries;
+    std::vector<ItfEntry*> tracks;
+    for (std::size_t i = 0; i < row.threats.size(); ++i) {
+      const Threat& th = row.threats[i];
+      ItfEntry* t = s.intruder(0x100 + static_cast<int>(i), th.above);
+      TfEntry* tf = s.entry(t, th.word, !th.deferred);
+      if (th.deferred) tf->ra_code = ra_code_for_word(th.word);
+      t->conflict_deferral = th.deferred;
+      t->mt_increase = true;
+      t->increase = true;
+      t->Reversal = true;
+      entries.push_back(tf);
+      tracks.push_back(t);
+    }
+    const int n = static_cast<int>(row.threats.size());
+    s.l.threat_count = n;
+    s.l.mt_processed = row.last ? n : 1;
+    s.l.mt_changed = true;
+    MtRecord rec = s.step(tracks[0], ContinuingThreat, [](MultiThreatResolution& mt) {
+      mt.finish_entry();
+      if (mt.last_entry()) mt.apply_recorded_codes();
+    });
+    for (int i = 0; i < n; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(entries[i]->ra_word, row.words[i]);
+      // Codes follow the words at the last entry; a deferred code follows at every entry.
+      if (row.last || row.threats[i].deferred)
+        EXPECT_EQ(entries[i]->ra_code, ra_code_for_word(row.words[i]));
+      else
+        EXPECT_EQ(entries[i]->ra_code, ra_code_for_word(row.threats[i].word));
+      // Common VSL 0 ends every increase, and at the last entry every Reversal.
+      EXPECT_EQ(tracks[i]->mt_increase, !rec.common_vsl0);
+      EXPECT_EQ(tracks[i]->Reversal, !(rec.common_vsl0 && row.last));
+    }
+    EXPECT_EQ(rec.word, entries[0]->ra_word);  // the working word is reloaded
+    EXPECT_EQ(s.l.ra_code_mask, row.mask);
+    EXPECT_EQ(s.l.mt_changed, !(rec.common_vsl0 && row.last));
+  }
+}
+
+TEST(MultiThreatFinish, IncreaseIsReissuedAtEveryEntry) {
+  struct Row {
+    const char* why;
+    int climb_strength;
+    bool announced;
+    float below_second;  // the second threat: same side (below) or above (negative)
+    bool increase_after;
+    float target;
+  };
+  const Row rows[] = {
+      {"a climb increase: target +2500 fpm, this threat's change stamped", 8, false, 300, true,
+       kIncreaseRateFps},
+      {"(already announced: the change time is left)", 8, true, 300, true, kIncreaseRateFps},
+      {"a descend increase: -2500 fpm", 0, false, 300, true, -kIncreaseRateFps},
+      {"common VSL 0 ends it", 8, false, -300, false, kIncreaseRateFps},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    for (bool last : {false, true}) {
+      SCOPED_TRACE(last ? "last entry" : "first entry");
+      MtScene s;
+      s.previous(row.climb_strength, 0);
+      s.l.increase_announced = row.announced;
+      ItfEntry* a = s.intruder(0x100, -500);
+      ItfEntry* b = s.intruder(0x200, -row.below_second);
+      s.entry(a, kClimb);
+      s.entry(b, row.below_second > 0 ? kClimb : kDescend);
+      b->mt_increase = true;
+      a->last_ra_change = 3;
+      s.l.threat_count = 2;
+      s.l.mt_processed = last ? 2 : 1;
+      s.step(a, ContinuingThreat, [](MultiThreatResolution& mt) { mt.finish_entry(); });
+      EXPECT_TRUE(s.l.increase_active);
+      EXPECT_FLOAT_EQ(s.l.target_rate, row.target);
+      EXPECT_EQ(b->mt_increase, row.increase_after);
+      EXPECT_EQ(b->increase, row.increase_after);
+      EXPECT_EQ(a->last_ra_change, row.announced ? 3.0f : s.l.now);
+    }
+  }
+}
+
+// The 20-entry bound: with the threat file full of new entries above and below, the last
+// entry records exactly 20 changes.
+TEST(MultiThreatFinish, TwentyEntriesAtTheLastEntry) {
+  MtScene s;
+  std::vector<ItfEntry*> tracks;
+  for (int i = 0; i < MAX_THREATS; ++i) {
+    ItfEntry* t = s.intruder(0x100 + i, i < 13 ? 500 : -500);
+    ASSERT_NE(s.entry(t, i < 13 ? kDescendVsl0 : kClimbVsl0, false), nullptr);
+    tracks.push_back(t);
+  }
+  s.l.threat_count = MAX_THREATS;
+  s.l.mt_processed = MAX_THREATS;
+  MtRecord rec = s.step(tracks.back(), NewThreat, [](MultiThreatResolution& mt) {
+    mt.finish_entry();
+    mt.apply_recorded_codes();
+  });
+  EXPECT_EQ(rec.count, MAX_THREATS);
+  EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
+}
+
 }  // namespace
 }  // namespace tcas::threat
