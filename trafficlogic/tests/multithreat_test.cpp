@@ -675,5 +675,227 @@ TEST(MultiThreatFinish, TwentyEntriesAtTheLastEntry) {
   EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
 }
 
+// The mask the threat file calls for: the code of every active, linked entry without a
+// deferral flag.
+std::uint16_t mask_of_undeferred(TcasLogic& l) {
+  std::uint16_t mask = 0;
+  l.threat_file.for_each([&mask](TfEntry& tf) {
+    if (tf.itf == nullptr || !is_active(tf.ra_word)) return;
+    if (tf.itf->increase_deferral || tf.itf->conflict_deferral) return;
+    mask = static_cast<std::uint16_t>(mask | bit(tf.ra_code));
+  });
+  return mask;
+}
+
+// A deferral that ends while the word stays the same: the code, already the word's, was
+// kept out of the mask while deferred; at the last entry the mask gains it.
+TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
+  struct Row {
+    const char* why;
+    std::function<ItfEntry*(MtScene&)> set;  // the formerly deferred threat
+  };
+  const Row rows[] = {
+      {"the level outcome of a deferred continuing threat (A 500 < B 600)",
+       [](MtScene& s) {
+         ItfEntry* u = s.intruder(0x100, 600);
+         ItfEntry* lo = s.intruder(0x200, -500);
+         s.entry(u, kDescendVsl0);
+         TfEntry* lt = s.entry(lo, kClimbVsl0, false);
+         lt->ra_code = 2;
+         lt->new_ra = false;
+         lo->conflict_deferral = true;
+         s.post(u, ContinuingThreat);
+         s.post(lo, ContinuingThreat);
+         return lo;
+       }},
+      {"the move of the first cycle: a new threat takes the other's deferral",
+       [](MtScene& s) {
+         // U, deferred since the last cycle, has no RA in force to defer to: the new L
+         // (after a new N) takes the deferral over.
+         ItfEntry* n = s.intruder(0x300, 500);
+         ItfEntry* u = s.intruder(0x100, 600);
+         ItfEntry* lo = s.intruder(0x200, -500);
+         n->rejected_separation = 300;
+         u->rejected_separation = 300;
+         lo->rejected_separation = 100;
+         s.entry(n, kDescendVsl0, false);
+         TfEntry* ut = s.entry(u, kDescendVsl0, false);
+         ut->ra_code = 7;
+         ut->new_ra = false;
+         u->conflict_deferral = true;
+         s.entry(lo, kClimbVsl0, false);
+         s.post(n, NewThreat);
+         s.post(lo, NewThreat);
+         s.post(u, ContinuingThreat);
+         return u;
+       }},
+      {"a threat reversed on its own this cycle clears every deferral",
+       [](MtScene& s) {
+         ItfEntry* t = s.intruder(0x100, 500);
+         ItfEntry* o = s.intruder(0x200, 400);
+         s.entry(t, kDescend);
+         TfEntry* ot = s.entry(o, kDescend, false);
+         ot->ra_code = 6;
+         ot->new_ra = false;
+         o->increase_deferral = true;
+         t->reversal_pending = true;
+         s.l.ra_code_mask = bit(1) | bit(6);  // t held code 1 before its reversal
+         s.post(t, ContinuingThreat);
+         s.post(o, ContinuingThreat);
+         return o;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    ItfEntry* formerly = row.set(s);
+    s.multi();
+    EXPECT_FALSE(formerly->increase_deferral || formerly->conflict_deferral);
+    EXPECT_NE(s.l.ra_code_mask & bit(formerly->tf->ra_code), 0);
+    EXPECT_EQ(s.l.ra_code_mask & mask_of_undeferred(s.l), mask_of_undeferred(s.l));
+  }
+}
+
+TEST(MultiThreatFaults, TheCompositeAgreesWithTheStrengths) {
+  // Above and below, the deferral of L ends with its VSL 0 unchanged: codes 2 and 7 are
+  // both held, so the composite maintains level flight as a preventive RA.
+  MtScene s;
+  s.previous(0, 4, 0, 4);
+  ItfEntry* u = s.intruder(0x100, 600);
+  ItfEntry* lo = s.intruder(0x200, -500);
+  s.entry(u, kDescendVsl0);
+  TfEntry* lt = s.entry(lo, kClimbVsl0, false);
+  lt->ra_code = 2;
+  lt->new_ra = false;
+  lo->conflict_deferral = true;
+  s.post(u, ContinuingThreat);
+  s.post(lo, ContinuingThreat);
+  s.multi();
+  compose_advisory(s.l);
+  EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
+  EXPECT_EQ(s.l.climb_strength, 4);
+  EXPECT_EQ(s.l.descend_strength, 4);
+  EXPECT_TRUE(s.l.composite_maintain);
+  EXPECT_EQ(s.l.Combined_Control, 5);
+  EXPECT_EQ(s.l.Vertical_Control, 5);
+  EXPECT_FLOAT_EQ(s.l.target_rate, 0);
+}
+
+// A post whose threat has no entry (the threat file was full, or its entry was gone), as
+// the last entry of the cycle: it is counted, and the cycle's codes are still applied.
+TEST(MultiThreatFaults, LastPostWithoutAnEntry) {
+  for (WorkingListStatus status : {NewThreat, ContinuingThreat}) {
+    SCOPED_TRACE(status == NewThreat ? "a new threat" : "a continuing threat");
+    MtScene s;
+    ItfEntry* a = s.intruder(0x100, 400);
+    ItfEntry* b = s.intruder(0x200, 500);
+    ItfEntry* x = s.intruder(0x300, 450);
+    x->threat_state = 0;  // as resolution leaves it
+    TfEntry* at = s.entry(a, kDescendVsl0, false);
+    TfEntry* bt = s.entry(b, kDescendVsl0, false);
+    s.post(a, NewThreat);
+    s.post(b, NewThreat);
+    s.post(x, status);
+    s.multi();
+    EXPECT_EQ(s.l.mt_processed, 3);
+    EXPECT_EQ(s.l.threat_count, 3);
+    EXPECT_EQ(x->tf, nullptr);
+    EXPECT_EQ(at->ra_word, kDescend);
+    EXPECT_EQ(bt->ra_word, kDescend);
+    EXPECT_EQ(at->ra_code, 6);
+    EXPECT_EQ(bt->ra_code, 6);
+    EXPECT_EQ(s.l.ra_code_mask, bit(6));
+    purge_threat_file(s.l);
+    EXPECT_EQ(s.l.threat_file.size(), 2);
+  }
+}
+
+// Two new threats on one side: both entries get their codes at the last entry, so both
+// survive the purge and continue.
+TEST(MultiThreatFaults, CodesOfAllThreatsAtTheLastEntry) {
+  MtScene s;
+  ItfEntry* a = s.intruder(0x100, 400);
+  ItfEntry* b = s.intruder(0x200, 500);
+  s.entry(a, kDescendVsl0, false);
+  s.entry(b, kDescendVsl0, false);
+  s.post(a, NewThreat);
+  s.post(b, NewThreat);
+  s.multi();
+  purge_threat_file(s.l);
+  ASSERT_NE(a->tf, nullptr);
+  ASSERT_NE(b->tf, nullptr);
+  EXPECT_EQ(a->tf->ra_code, 6);
+  EXPECT_EQ(b->tf->ra_code, 6);
+  EXPECT_EQ(a->last_ra_change, s.l.now);
+  EXPECT_EQ(s.l.ra_code_mask, bit(6));
+}
+
+TEST(MultiThreatFaults, NothingOutlivesTheThreatItWasMadeFor) {
+  {
+    SCOPED_TRACE("a deferred threat with mt_increase is Terminated");
+    MtScene s;
+    ItfEntry* t = s.intruder(0x100, 500);
+    s.entry(t, kDescend);
+    t->conflict_deferral = true;
+    t->increase_deferral = true;
+    t->mt_increase = true;
+    WorkingListEntry* p = s.post(t, Terminated);
+    resolve_threat(s.l, *p);
+    EXPECT_FALSE(t->conflict_deferral);
+    EXPECT_FALSE(t->increase_deferral);
+    EXPECT_FALSE(t->mt_increase);
+    EXPECT_EQ(s.l.ra_code_mask, 0);
+    // Its next encounter, as a single threat: its RA enters the composite.
+    s.l.working_list.clear();
+    t->threat_state = 3;
+    WorkingListEntry* again = s.post(t, NewThreat);
+    resolve_threat(s.l, *again);
+    compose_advisory(s.l);
+    EXPECT_GT(s.l.descend_strength, 0);
+  }
+  {
+    SCOPED_TRACE("a deferred threat left alone in a cycle without multi_threat");
+    MtScene s;
+    s.l.surveillance_enabled = false;  // no detection: the posts are the test's
+    s.previous(0, 8, 0, 8);
+    ItfEntry* t = s.intruder(0x100, -500);
+    s.entry(t, kClimb);
+    t->conflict_deferral = true;
+    ItfEntry* gone = s.intruder(0x200, 500);  // deferred too, no longer a threat
+    gone->increase_deferral = true;
+    gone->threat_state = 0;
+    s.post(t, ContinuingThreat);
+    s.l.multi_threat = false;
+    s.l.run(nullptr, nullptr);
+    EXPECT_FALSE(t->conflict_deferral);
+    EXPECT_FALSE(gone->increase_deferral);
+    // Its own RA, resolved on its own this cycle, is the advisory.
+    EXPECT_GT(s.l.climb_strength, 0);
+    EXPECT_EQ(s.l.climb_strength, strength_rank(t->tf->ra_word));
+    EXPECT_NE(s.l.ra_code_mask & bit(t->tf->ra_code), 0);
+  }
+}
+
+// mt_reversal is consumed in the run that sets it: after a multi-threat reversal that ends
+// in VSL 0 RAs the next run announces no reversal.
+TEST(MultiThreatFaults, AReversalEndingInVsl0IsNotAnnouncedLater) {
+  MtScene s;
+  ItfEntry* u = s.intruder(0x100, 500);
+  ItfEntry* lo = s.intruder(0x200, -500);
+  s.entry(u, kDescendVsl0);
+  s.entry(lo, kClimbVsl0);
+  s.l.mt_reversal = true;
+  compose_advisory(s.l);
+  EXPECT_FALSE(s.l.composite_reversal);
+  EXPECT_FALSE(s.l.mt_reversal);
+  // The RAs become corrective in the next run: still no reversal.
+  u->tf->ra_word = kDescend;
+  u->tf->ra_code = 6;
+  s.l.ra_code_mask = bit(6) | bit(2);
+  compose_advisory(s.l);
+  EXPECT_FALSE(s.l.composite_reversal);
+  EXPECT_NE(s.l.Vertical_Control, 3);
+}
+
 }  // namespace
 }  // namespace tcas::threat
