@@ -694,6 +694,8 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
     const char* why;
     std::function<ItfEntry*(MtScene&)> set;  // the formerly deferred threat
   };
+  // In each, the deferral ends at an entry after which no step changes the formerly
+  // deferred word, and no other threat ends with the same code.
   const Row rows[] = {
       {"the level outcome of a deferred continuing threat (A 500 < B 600)",
        [](MtScene& s) {
@@ -704,26 +706,27 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
          lt->ra_code = 2;
          lt->new_ra = false;
          lo->conflict_deferral = true;
-         s.post(u, ContinuingThreat);
          s.post(lo, ContinuingThreat);
+         s.post(u, ContinuingThreat);
          return lo;
        }},
-      {"the move of the first cycle: a new threat takes the other's deferral",
+      {"the move of the first cycle: a new threat takes over the other's deferral",
        [](MtScene& s) {
-         // U, deferred since the last cycle, has no RA in force to defer to: the new L
-         // (after a new N) takes the deferral over.
+         // Descend_Inhibit keeps every RA VSL 0 while the descend N is there. U, below and
+         // deferred since the last cycle, passes its deferral to the new L, which yields
+         // and takes U's word.
+         s.l.Descend_Inhibit = true;
          ItfEntry* n = s.intruder(0x300, 500);
-         ItfEntry* u = s.intruder(0x100, 600);
-         ItfEntry* lo = s.intruder(0x200, -500);
-         n->rejected_separation = 300;
+         ItfEntry* u = s.intruder(0x100, -500);
+         ItfEntry* lo = s.intruder(0x200, 600);
          u->rejected_separation = 300;
-         lo->rejected_separation = 100;
+         lo->rejected_separation = 300;  // a tie: L yields, and 4.3 does not move it back
          s.entry(n, kDescendVsl0, false);
-         TfEntry* ut = s.entry(u, kDescendVsl0, false);
-         ut->ra_code = 7;
+         TfEntry* ut = s.entry(u, kClimbVsl0, false);
+         ut->ra_code = 2;
          ut->new_ra = false;
          u->conflict_deferral = true;
-         s.entry(lo, kClimbVsl0, false);
+         s.entry(lo, kDescendVsl0, false);
          s.post(n, NewThreat);
          s.post(lo, NewThreat);
          s.post(u, ContinuingThreat);
@@ -731,18 +734,21 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
        }},
       {"a threat reversed on its own this cycle clears every deferral",
        [](MtScene& s) {
+         // t reversed to descend in its resolution this cycle; its code is still the climb's.
          ItfEntry* t = s.intruder(0x100, 500);
-         ItfEntry* o = s.intruder(0x200, 400);
-         s.entry(t, kDescend);
-         TfEntry* ot = s.entry(o, kDescend, false);
-         ot->ra_code = 6;
-         ot->new_ra = false;
-         o->increase_deferral = true;
+         ItfEntry* x = s.intruder(0x200, -500);
+         TfEntry* tt = s.entry(t, kDescend, false);
+         tt->ra_code = 1;
+         tt->new_ra = false;
+         s.l.ra_code_mask = bit(1);
          t->reversal_pending = true;
-         s.l.ra_code_mask = bit(1) | bit(6);  // t held code 1 before its reversal
+         TfEntry* xt = s.entry(x, kClimbVsl0, false);
+         xt->ra_code = 2;
+         xt->new_ra = false;
+         x->conflict_deferral = true;
          s.post(t, ContinuingThreat);
-         s.post(o, ContinuingThreat);
-         return o;
+         s.post(x, ContinuingThreat);
+         return x;
        }},
   };
   for (const Row& row : rows) {
@@ -768,8 +774,8 @@ TEST(MultiThreatFaults, TheCompositeAgreesWithTheStrengths) {
   lt->ra_code = 2;
   lt->new_ra = false;
   lo->conflict_deferral = true;
-  s.post(u, ContinuingThreat);
   s.post(lo, ContinuingThreat);
+  s.post(u, ContinuingThreat);
   s.multi();
   compose_advisory(s.l);
   EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
