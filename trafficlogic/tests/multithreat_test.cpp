@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "classification.h"
 #include "composite.h"
 #include "multithreat.h"
 #include "threat_fixture.h"
@@ -1302,6 +1303,25 @@ TEST(MultiThreatReversals, ThreatReversedOnItsOwn) {
       EXPECT_FALSE(x->increase_deferral);
       EXPECT_FALSE(x->conflict_deferral);
     }
+  }
+}
+
+// A deferred threat in the state report and the traffic display: its RA withheld, its
+// class still RA.
+TEST(MultiThreatDeferred, ReportAndClass) {
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag == 0 ? "increase_deferral" : "conflict_deferral");
+    MtScene s;
+    s.l.ta_mode = true;
+    ItfEntry* t = s.intruder(0x4A0001, -500);
+    t->aircraft_number = 1;
+    s.entry(t, kClimb);
+    (flag == 0 ? t->increase_deferral : t->conflict_deferral) = true;
+    classify_traffic(s.l);
+    EXPECT_EQ(t->Intruder_Status, 4);
+    const StateReport report = state_report(s.l);
+    EXPECT_EQ(report.value(1, "Strength"), "RA_DEFERRAL");
+    EXPECT_EQ(report.value(1, "Sense"), "Climb");
   }
 }
 
