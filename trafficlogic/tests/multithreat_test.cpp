@@ -444,6 +444,29 @@ TEST(MultiThreatDeferred, ContinuingDeferredThreat) {
   }
 }
 
+// A deferred threat is compared with the first other of the opposite sense only: against
+// U1 (600 ft above, created first) its level-off miss of 500 ft is the smaller one, so its
+// deferral ends; U2 (250 ft above) would have kept it.
+TEST(MultiThreatDeferred, OnlyTheFirstOtherDecides) {
+  MtScene s;
+  s.previous(0, 4, 0, 4);
+  ItfEntry* u1 = s.intruder(0x100, 600);
+  ItfEntry* u2 = s.intruder(0x300, 250);
+  ItfEntry* lo = s.intruder(0x200, -500);
+  s.entry(u1, kDescendVsl0);
+  s.entry(u2, kDescendVsl0);
+  TfEntry* lt = s.entry(lo, kClimbVsl0, false);
+  lt->ra_code = 2;
+  lt->new_ra = false;
+  lo->conflict_deferral = true;
+  s.post(lo, ContinuingThreat);
+  s.post(u1, ContinuingThreat);
+  s.post(u2, ContinuingThreat);
+  s.multi();
+  expect_flags(lo, {}, "L");
+  EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
+}
+
 // The coordinating variants, own address 0x500: an intruder of address 0x900 gives own the
 // priority, one of 0x100 does not.
 TEST(MultiThreatCoordinating, OwnAddressAgainstTheIntrudersAddress) {
