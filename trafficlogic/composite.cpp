@@ -198,10 +198,9 @@ void CompositeAdvisory::set_intruder_indications() {
       t.coc_pending = false;
     }
   });
-  if (o.mt_reversal && holds_code(kCorrectiveCodes)) {
-    o.composite_reversal = true;
-    o.mt_reversal = false;
-  }
+  // A multi-threat reversal is announced in the run that made it, or not at all.
+  if (o.mt_reversal && holds_code(kCorrectiveCodes)) o.composite_reversal = true;
+  o.mt_reversal = false;
 }
 
 void CompositeAdvisory::test_crossing(ItfEntry& t) {

@@ -11,6 +11,7 @@
 #include "classification.h"
 #include "composite.h"
 #include "detection.h"
+#include "multithreat.h"
 #include "output.h"
 #include "own_aircraft.h"
 #include "resolution.h"
@@ -246,6 +247,14 @@ void TcasLogic::run(TCAS_advisory* adv, TCAS_display_state* disp) {
   }
   // Terminated posts first: they free threat file entries before new threats ask for them.
   for (WorkingListEntry* post : working_list.sorted()) resolve_threat(*this, *post);
+  if (multi_threat) {
+    // Several threats: their RAs are coordinated, new threats first.
+    mt_processed = 0;
+    for (WorkingListEntry* post : working_list.sorted())
+      if (post->status != Terminated) resolve_multiple_threats(*this, *post);
+  } else {
+    clear_deferrals(*this);
+  }
   classify_traffic(*this);
   compose_advisory(*this);
   write_advisory_outputs(disp, adv);

@@ -90,6 +90,10 @@ void ThreatResolution::resolve() {
       t.increase = false;
       t.Reversal = false;
       t.divergence_cycles = 0;
+      // Nothing of the multi-threat coordination outlives the threat it was made for.
+      t.increase_deferral = false;
+      t.conflict_deferral = false;
+      t.mt_increase = false;
       return;
     case NewThreat:
       r.word = kRaActive;  // climb, corrective

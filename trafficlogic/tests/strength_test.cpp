@@ -218,6 +218,12 @@ TEST(Strength, WeakeningOfAContinuingRa) {
        clear_above(5, true), kClimbVsl0, [](Scene& s) { EXPECT_FALSE(s.itf->Reversal); }},
       {"(4.9 s are not enough)", ContinuingThreat, kClimb, kClimb, clear_above(4.9f, true), kClimb,
        [](Scene& s) { EXPECT_TRUE(s.itf->Reversal); }},
+      {"(among several threats the weakening keeps Reversal)", ContinuingThreat, kClimb, kClimb,
+       [&](Scene& s) {
+         clear_above(5, true)(s);
+         s.l.multi_threat = true;
+       },
+       kClimbVsl0, [](Scene& s) { EXPECT_TRUE(s.itf->Reversal); }},
       {"a weak vertical track keeps it", ContinuingThreat, kClimb, kClimb,
        [&](Scene& s) {
          clear_above(20)(s);
