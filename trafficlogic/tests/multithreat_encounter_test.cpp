@@ -1,0 +1,407 @@
+// Encounters with several threats at once flown through the C interface: threats above and
+// below, on the same side, a threat added while an RA is held, conflict and increase
+// deferrals, and the limits of 20 threats and 20 posts in one cycle. Own level at 8000 ft
+// with the radio altimeter at 8000 ft (level 4: TAU 20 s, DMOD 2126.6 ft; layer 3: alim 350,
+// MT_ALIM_A 300, MT_ALIM_B 250 ft); intruders level, each on its own bearing, closing at
+// 600 ft/s. Read back: the advisory, the display state, the state report and the hook.
+#include <array>
+#include <functional>
+
+#include "threat_fixture.h"
+
+namespace tcas::threat {
+namespace {
+
+constexpr double kClosureFps = 600;
+constexpr int kDeclared = 20;  // the nearest intruder's modified tau passes 20 s here
+
+struct Traffic {
+  int address;
+  double above_ft;         // intruder minus own altitude
+  double farther_ft = 0;   // horizontal range beyond the nearest intruder's
+  int equipage = 3;
+};
+
+// Flies own level at 8000 ft against the traffic, one cycle per call.
+class MultiFlight {
+ public:
+  explicit MultiFlight(std::vector<Traffic> traffic) : traffic_(std::move(traffic)) {}
+
+  // The report of intruder i at cycle k (bearing i radians apart, aircraft number i + 1).
+  TCAS_intruder_input report(std::size_t i, int k) const {
+    const Traffic& t = traffic_[i];
+    const double h = h0_ + t.farther_ft - kClosureFps * k;
+    TCAS_intruder_input in = intruder_at(static_cast<float>(std::hypot(h, t.above_ft)),
+                                         static_cast<float>(8000 + t.above_ft), t.address);
+    in.aircraft_number = static_cast<int>(i) + 1;
+    in.bearing = static_cast<float>(0.5 * static_cast<double>(i));
+    in.equipage = t.equipage;
+    return in;
+  }
+
+  // One cycle; `shape` may change or drop reports (return false to drop).
+  void cycle(std::function<bool(std::size_t, TCAS_intruder_input&)> shape = {}) {
+    std::vector<TCAS_intruder_input> reports;
+    for (std::size_t i = 0; i < traffic_.size(); ++i) {
+      TCAS_intruder_input in = report(i, k_);
+      if (shape && !shape(i, in)) continue;
+      reports.push_back(in);
+    }
+    d.cycle(own_at(8000, 8000), reports);
+    ++k_;
+  }
+  void fly_to(int k) {
+    while (k_ <= k) cycle();
+  }
+
+  int k() const { return k_ - 1; }  // the cycle last flown
+  ItfEntry& track(int address) { return *d.track(address); }
+  TcasLogic& logic() { return d.logic(); }
+
+  EncounterDriver d;
+
+ private:
+  std::vector<Traffic> traffic_;
+  double h0_ = Closure::passing_at(kDeclared, DMOD[4], 20, kClosureFps, 0).h0;
+  int k_ = 0;
+};
+
+constexpr float kFpm = 59.999996f;  // ft/s to fpm, as the outputs convert
+
+// Display word class bits (3: resolution advisory).
+int display_class(const TCAS_intruder_display& d) {
+  return (static_cast<unsigned>(d.display_word) >> 20) & 0xF;
+}
+
+void expect_state(const TCAS_display_state& s, std::array<int, 5> controls, float target_fpm) {
+  EXPECT_EQ(s.combined_control, controls[0]);
+  EXPECT_EQ(s.vertical_control, controls[1]);
+  EXPECT_EQ(s.up_sense, controls[2]);
+  EXPECT_EQ(s.down_sense, controls[3]);
+  EXPECT_EQ(s.crossing, controls[4]);
+  EXPECT_FLOAT_EQ(s.target_rate_fpm, target_fpm);
+}
+
+void expect_advisory(const TCAS_advisory& a, int code, const char* text, float vs_min, float vs_max,
+                     float vs_target) {
+  EXPECT_EQ(a.code, code);
+  EXPECT_STREQ(a.text, text);
+  EXPECT_EQ(a.vs_min, vs_min);
+  EXPECT_EQ(a.vs_max, vs_max);
+  EXPECT_EQ(a.vs_target, vs_target);
+}
+
+// By hand: the level-off miss distance against a level intruder with own level is its
+// altitude difference (target 0 from level: own never moves).
+float level_off_miss(const ItfEntry& t) {
+  return std::fabs(t.rz);
+}
+
+// The increase separation of project_cpa for a copy of the track in a sense at 8 ft/s2.
+float increase_separation(const TcasLogic& l, const ItfEntry& t, Sense sense) {
+  ItfEntry copy = t;
+  return project_cpa(l, sense, kInitialAccel, copy).increase_ft;
+}
+
+class MultiThreatEncounter : public ::testing::Test {
+ protected:
+  void SetUp() override { process_mode_flag = false; }
+  void TearDown() override { process_mode_flag = false; }
+};
+
+constexpr int kU = 0x600001, kL = 0x600002, kU2 = 0x600003;
+
+TEST_F(MultiThreatEncounter, AboveAndBelowGiveMaintainWhicheverComesFirst) {
+  // U 500 ft above and L 500 ft below at the same range, declared in one cycle. Alone each
+  // is "MONITOR V/S" (a VSL 0 against climbing or descending into it). Together the second
+  // entry finds level-off misses of 500 and 500 (both >= alim): no deferral; any climb and
+  // any descend make every RA VSL 0 of its sense, codes 2 (climb) and 7 (descend) recorded
+  // at the last entry: "MAINTAIN V/S" 0/0, preventive, no target rate.
+  struct Row {
+    const char* why;
+    std::vector<Traffic> traffic;
+  };
+  const Row rows[] = {
+      {"U created first", {{kU, 500}, {kL, -500}}},
+      {"L created first", {{kL, -500}, {kU, 500}}},
+      {"U 100 ft farther, entered second: its rejected separation is the larger, U yields",
+       {{kL, -500}, {kU, 500, 100}}},
+      {"L 100 ft farther, entered first: the other threat, L, yields",
+       {{kL, -500, 100}, {kU, 500}}},
+      {"U alone", {{kU, 500}}},
+      {"L alone", {{kL, -500}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MultiFlight f(row.traffic);
+    f.fly_to(kDeclared - 1);
+    EXPECT_EQ(f.logic().ra_code_mask, 0) << "not a threat before the declaration cycle";
+    f.cycle();
+    TcasLogic& l = f.logic();
+    const StateReport report = f.d.report();
+    if (row.traffic.size() == 1) {
+      const bool above = row.traffic[0].above_ft > 0;
+      EXPECT_FALSE(l.multi_threat);
+      expect_advisory(f.d.advisory(), 12, "MONITOR V/S", above ? -10000 : 0, above ? 0 : 10000,
+                      10000);
+      EXPECT_EQ(l.ra_code_mask, above ? 1 << 7 : 1 << 2);
+      EXPECT_EQ(report.value(1, "Strength"), "VSL_0");
+      continue;
+    }
+    EXPECT_TRUE(l.multi_threat);
+    EXPECT_EQ(l.threat_count, 2);
+    if (row.traffic[1].farther_ft > 0) {
+      EXPECT_GT(f.track(row.traffic[1].address).rejected_separation,
+                f.track(row.traffic[0].address).rejected_separation)
+          << "the farther one loses less by the rejected sense";
+    }
+    EXPECT_EQ(l.mt_processed, 2);
+    const ItfEntry& u = f.track(kU);
+    const ItfEntry& lo = f.track(kL);
+    EXPECT_FLOAT_EQ(level_off_miss(u), 500);
+    EXPECT_FLOAT_EQ(level_off_miss(lo), 500);
+    EXPECT_FALSE(u.increase_deferral || u.conflict_deferral);
+    EXPECT_FALSE(lo.increase_deferral || lo.conflict_deferral);
+    ASSERT_NE(u.tf, nullptr);
+    ASSERT_NE(lo.tf, nullptr);
+    EXPECT_EQ(u.tf->ra_word, 0x00B0) << "VSL 0, descend sense";
+    EXPECT_EQ(lo.tf->ra_word, 0x0030) << "VSL 0, climb sense";
+    EXPECT_EQ(u.tf->ra_code, 7);
+    EXPECT_EQ(lo.tf->ra_code, 2);
+    EXPECT_EQ(l.ra_code_mask, 1 << 2 | 1 << 7);
+    EXPECT_EQ(l.target_rate, 0.0f);
+    expect_advisory(f.d.advisory(), 10, "MAINTAIN V/S", 0, 0, 10000);
+    expect_state(f.d.state(), {4, 4, 2, 2, 0}, 0);
+    EXPECT_EQ(report.own_value("Composite_RA"), "Neg,VSL0,VSL0");
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(display_class(f.d.display(i)), 3);
+    // The next cycles hold it without an aural.
+    for (int n = 0; n < 3; ++n) {
+      f.cycle();
+      SCOPED_TRACE(f.k());
+      expect_advisory(f.d.advisory(), 0, "", 0, 0, 10000);
+      EXPECT_EQ(f.logic().ra_code_mask, 1 << 2 | 1 << 7);
+    }
+  }
+}
+
+TEST_F(MultiThreatEncounter, SameSideThreatsShareOneCorrectiveAndKeepTheirEntries) {
+  // U1 400 ft and U2 500 ft above at the same range. Each alone would be a VSL 0 descend;
+  // together there is no climb, so no common VSL 0, and both negative words become
+  // corrective descends (0x0090). Their codes, recorded at the last entry, make the mask
+  // 0x0040; both entries survive the threat file purge and go on as continuing threats.
+  MultiFlight f({{kU, 400}, {kU2, 500}});
+  f.fly_to(kDeclared);
+  TcasLogic& l = f.logic();
+  expect_advisory(f.d.advisory(), 2, "DESCEND", -10000, -1500, -1500);
+  expect_state(f.d.state(), {3, 0, 0, 1, 0}, -25 * kFpm);
+  EXPECT_FLOAT_EQ(-25 * kFpm, -1499.9999f);
+  const StateReport report = f.d.report();
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(report.value(n, "Sense"), "Descend");
+    EXPECT_EQ(report.value(n, "Strength"), "Nom_1500");
+  }
+  TfEntry* const entries[] = {f.track(kU).tf, f.track(kU2).tf};
+  for (int k = kDeclared; k < kDeclared + 6; ++k) {
+    SCOPED_TRACE(k);
+    if (k > kDeclared) {
+      f.cycle();
+      expect_advisory(f.d.advisory(), 0, "", -10000, -1500, -1500);
+    }
+    EXPECT_TRUE(l.multi_threat);
+    EXPECT_EQ(l.ra_code_mask, 0x0040);
+    for (int address : {kU, kU2}) {
+      const ItfEntry& t = f.track(address);
+      EXPECT_EQ(t.threat_state, 3);
+      ASSERT_NE(t.tf, nullptr);
+      EXPECT_EQ(t.tf->ra_word, 0x0090);
+      EXPECT_EQ(t.tf->ra_code, 6);
+    }
+    EXPECT_EQ(f.track(kU).tf, entries[0]) << "the same entry, cycle after cycle";
+    EXPECT_EQ(f.track(kU2).tf, entries[1]);
+  }
+}
+
+TEST_F(MultiThreatEncounter, NewThreatsWhileAnRaIsHeld) {
+  // U 500 ft above alone first ("MONITOR V/S", code 7 in the mask). L 500 ft below, 3000 ft
+  // farther out, is declared 5 cycles later: against the held code 7, its rejected
+  // separation is below MT_ALIM_B and the level-off misses are 500/500, so it joins no one,
+  // is not deferred and common VSL 0 gives "MAINTAIN V/S". U3 550 ft above, 6000 ft farther,
+  // comes 5 cycles after L: VSL 0 descend, misses 550/500, not deferred; the advisory stays
+  // 0/0 and is announced again (a new RA was issued).
+  MultiFlight f({{kU, 500}, {kL, -500, 3000}, {kU2, 550, 6000}});
+  TcasLogic& l = f.logic();
+  f.fly_to(kDeclared);
+  expect_advisory(f.d.advisory(), 12, "MONITOR V/S", -10000, 0, 10000);
+  EXPECT_EQ(l.ra_code_mask, 1 << 7);
+  for (int k = kDeclared + 1; k < kDeclared + 5; ++k) {
+    f.cycle();
+    SCOPED_TRACE(k);
+    EXPECT_EQ(f.track(kL).threat_state, 0);
+    expect_advisory(f.d.advisory(), 0, "", -10000, 0, 10000);
+    EXPECT_EQ(f.track(kU).mt_hits, 0);
+    EXPECT_EQ(f.track(kU).prev_rz, 0.0f) << "no multi-threat test while U is alone";
+  }
+  f.cycle();  // L declared
+  {
+    const ItfEntry& u = f.track(kU);
+    const ItfEntry& lo = f.track(kL);
+    EXPECT_EQ(lo.threat_state, 3);
+    EXPECT_LT(lo.rejected_separation, MT_ALIM_B[3]);
+    EXPECT_FALSE(lo.increase_deferral || lo.conflict_deferral);
+    EXPECT_FALSE(lo.mt_increase);
+    // A (L's miss) = B (U's) = 500 >= MT_ALIM_A, and L's increase separation in U's
+    // (descend) sense is short of both: the level outcome, with A and B >= alim.
+    const float A = level_off_miss(lo), B = level_off_miss(u);
+    EXPECT_FLOAT_EQ(A, 500);
+    EXPECT_FLOAT_EQ(B, 500);
+    const float I = increase_separation(l, lo, Sense::Descend);
+    EXPECT_LE(I, A);
+    EXPECT_LE(I, (A + B) / 2);
+    EXPECT_LT(I, MT_ALIM_B[3]);
+    ASSERT_NE(lo.tf, nullptr);
+    EXPECT_EQ(lo.tf->ra_word, 0x0030);
+    EXPECT_EQ(u.tf->ra_word, 0x00B0);
+    EXPECT_EQ(l.ra_code_mask, 1 << 2 | 1 << 7);
+    expect_advisory(f.d.advisory(), 10, "MAINTAIN V/S", 0, 0, 10000);
+    // U's first multi-threat test: no hit (the previous rz starts at 0), rz now kept.
+    EXPECT_EQ(u.mt_hits, 0);
+    EXPECT_EQ(u.prev_rz, u.rz);
+    EXPECT_FALSE(u.reversal_pending);
+  }
+  for (int k = kDeclared + 6; k < kDeclared + 10; ++k) {
+    f.cycle();
+    SCOPED_TRACE(k);
+    expect_advisory(f.d.advisory(), 0, "", 0, 0, 10000);
+    EXPECT_EQ(f.track(kU2).threat_state, 0);
+  }
+  f.cycle();  // U3 declared
+  const ItfEntry& u3 = f.track(kU2);
+  EXPECT_EQ(u3.threat_state, 3);
+  ASSERT_NE(u3.tf, nullptr);
+  EXPECT_EQ(u3.tf->ra_word, 0x00B0);
+  EXPECT_EQ(u3.tf->ra_code, 7);
+  EXPECT_FALSE(u3.increase_deferral || u3.conflict_deferral);
+  EXPECT_FLOAT_EQ(level_off_miss(u3), 550);
+  EXPECT_EQ(l.threat_count, 3);
+  EXPECT_EQ(l.ra_code_mask, 1 << 2 | 1 << 7);
+  expect_advisory(f.d.advisory(), 10, "MAINTAIN V/S", 0, 0, 10000);
+  expect_state(f.d.state(), {4, 4, 2, 2, 0}, 0);
+}
+
+TEST_F(MultiThreatEncounter, ConflictDeferralThenTheOtherThreatEnds) {
+  // U 250 ft above (created first) and L 500 ft below at the same range. At L's entry U
+  // yields: its rejected separation (about +73) is above L's (about -176). The level-off
+  // misses are A = 500 (L, this threat) and B = 250 (U): not both resolved. U's climb
+  // increase separation is at most A and M = 375, so the level outcome defers U (A > B);
+  // the deferral then moves to L. No climb is left: U's word is the corrective descend. L
+  // shows "RA_DEFERRAL" with its climb, class RA, and its code 1 never enters the mask; it
+  // stays deferred (the deferred threat's level outcome, A > B). Later U is suppressed: it
+  // ends, the cycle has one threat, L's deferral is cleared and its own climb is announced.
+  MultiFlight f({{kU, 250}, {kL, -500}});
+  TcasLogic& l = f.logic();
+  f.fly_to(kDeclared);
+  const ItfEntry& u = f.track(kU);
+  const ItfEntry& lo = f.track(kL);
+  EXPECT_NEAR(u.rejected_separation, 75, 15);
+  EXPECT_NEAR(lo.rejected_separation, -180, 10);
+  const float A = level_off_miss(lo), B = level_off_miss(u);
+  EXPECT_FLOAT_EQ(A, 500);
+  EXPECT_FLOAT_EQ(B, 250);
+  const float I = increase_separation(l, u, Sense::Climb);
+  EXPECT_GT(I, B);
+  EXPECT_LE(I, (A + B) / 2);
+  auto check_deferred = [&](int code) {
+    ASSERT_NE(u.tf, nullptr);
+    ASSERT_NE(lo.tf, nullptr);
+    EXPECT_FALSE(u.increase_deferral || u.conflict_deferral);
+    EXPECT_TRUE(lo.conflict_deferral);
+    EXPECT_FALSE(lo.increase_deferral);
+    EXPECT_EQ(u.tf->ra_word, 0x0090);
+    EXPECT_EQ(lo.tf->ra_word, 0x0010);
+    EXPECT_EQ(lo.tf->ra_code, 1) << "a deferred code follows its word";
+    EXPECT_EQ(l.ra_code_mask, 1 << 6) << "but stays out of the mask";
+    expect_advisory(f.d.advisory(), code, code ? "DESCEND" : "", -10000, -1500, -1500);
+    expect_state(f.d.state(), {3, 0, 0, 1, 0}, -25 * kFpm);
+    const StateReport report = f.d.report();
+    EXPECT_EQ(report.value(2, "Sense"), "Climb");
+    EXPECT_EQ(report.value(2, "Strength"), "RA_DEFERRAL");
+    EXPECT_EQ(report.value(2, "Intruder_Status"), "RA");
+    EXPECT_EQ(display_class(f.d.display(1)), 3);
+  };
+  check_deferred(2);
+  for (int k = kDeclared + 1; k <= kDeclared + 3; ++k) {
+    f.cycle();
+    SCOPED_TRACE(k);
+    check_deferred(0);
+  }
+  // U suppressed, 4 s after the declaration.
+  f.cycle([](std::size_t i, TCAS_intruder_input& in) {
+    if (i == 0) in.suppress = 1;
+    return true;
+  });
+  EXPECT_EQ(u.threat_state, 0);
+  EXPECT_FALSE(l.multi_threat);
+  EXPECT_FALSE(lo.increase_deferral || lo.conflict_deferral);
+  ASSERT_NE(lo.tf, nullptr);
+  EXPECT_EQ(lo.tf->ra_code, 1);
+  EXPECT_EQ(l.ra_code_mask, 1 << 1);
+  expect_advisory(f.d.advisory(), 1, "CLIMB", 1500, 10000, 1500);
+  expect_state(f.d.state(), {2, 0, 1, 0, 0}, 25 * kFpm);
+  EXPECT_EQ(f.d.report().value(2, "Strength"), "Nom_1500");
+}
+
+TEST_F(MultiThreatEncounter, IncreaseDeferralThenIncrease) {
+  // L 500 ft below (created first) and U 200 ft above at the same range. Cycle n: U yields;
+  // misses 200 (U) and 500 (L); U's climb increase separation is above A and at least
+  // MT_ALIM_B, but the climb has not been corrective for two cycles: U gets the increase
+  // deferral and "CLIMB" is L's alone. Cycle n+1: still deferred (step 5, one corrective
+  // cycle), no aural. Cycle n+2: two corrective cycles: U joins the climb with an increase,
+  // its code 6 becomes 1, "INCREASE CLIMB" at 2500 fpm.
+  MultiFlight f({{kL, -500}, {kU, 200}});
+  TcasLogic& l = f.logic();
+  f.fly_to(kDeclared);
+  const ItfEntry& u = f.track(kU);
+  const ItfEntry& lo = f.track(kL);
+  ASSERT_NE(u.tf, nullptr);
+  ASSERT_NE(lo.tf, nullptr);
+  const float A = level_off_miss(u), B = level_off_miss(lo);
+  EXPECT_FLOAT_EQ(A, 200);
+  EXPECT_FLOAT_EQ(B, 500);
+  EXPECT_GT(u.rejected_separation, lo.rejected_separation) << "U yields";
+  const float I = increase_separation(l, u, Sense::Climb);
+  EXPECT_GT(I, A);
+  EXPECT_GE(I, MT_ALIM_B[3]);
+  struct Step {
+    const char* why;
+    int code;
+    const char* text;
+    float vs;  // vs_min and vs_target, fpm
+    bool deferred;
+    int vertical_control;
+    const char* strength;
+  };
+  const Step steps[] = {
+      {"cycle n: increase deferral", 1, "CLIMB", 1500, true, 0, "RA_DEFERRAL"},
+      {"cycle n+1: one corrective cycle, still deferred", 0, "", 1500, true, 0, "RA_DEFERRAL"},
+      {"cycle n+2: the increase", 8, "INCREASE CLIMB", 2500, false, 3, "Inc_2500"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.why);
+    if (&step != steps) f.cycle();
+    EXPECT_EQ(u.increase_deferral, step.deferred);
+    EXPECT_FALSE(u.conflict_deferral);
+    EXPECT_EQ(u.mt_increase, !step.deferred);
+    EXPECT_EQ(l.increase_active, !step.deferred);
+    EXPECT_EQ(l.target_rate, step.deferred ? 25.0f : 41.666668f);
+    EXPECT_EQ(u.tf->ra_word, step.deferred ? 0x0090 : 0x0010);
+    EXPECT_EQ(u.tf->ra_code, step.deferred ? 6 : 1);
+    EXPECT_EQ(l.ra_code_mask, 1 << 1);
+    expect_advisory(f.d.advisory(), step.code, step.text, step.vs, 10000, step.vs);
+    EXPECT_EQ(f.d.state().vertical_control, step.vertical_control);
+    EXPECT_EQ(f.d.report().value(2, "Strength"), step.strength);
+  }
+}
+
+}  // namespace
+}  // namespace tcas::threat
