@@ -403,5 +403,232 @@ TEST_F(MultiThreatEncounter, IncreaseDeferralThenIncrease) {
   }
 }
 
+// The limits: more threats or posts than the containers hold. Each case runs in a directory
+// of its own, as the assert log is written to the current directory; the log is read and
+// removed after each cycle, so that it holds that cycle's refusals.
+class MultiThreatLimits : public ::testing::Test {
+ protected:
+  void SetUp() override { process_mode_flag = false; }
+  void TearDown() override {
+    process_mode_flag = false;
+    SetCurrentDirectoryA(home_);
+  }
+  void enter(const char* directory) {
+    GetCurrentDirectoryA(sizeof home_, home_);
+    CreateDirectoryA(directory, nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA(directory));
+    DeleteFileA(kAssertLogName);
+  }
+
+  char home_[MAX_PATH] = ".";
+};
+
+constexpr int kFirst = 0x700000;  // address of intruder 0; intruder i has kFirst + i
+
+// The assert log of the last cycle, line numbers masked; the file is removed.
+std::string take_assert_log() {
+  std::string log = hook::mask_line_numbers(hook::read_file(kAssertLogName));
+  DeleteFileA(kAssertLogName);
+  return log;
+}
+
+std::string repeat(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+const std::string kPostRefused = "_size < MAX_THREATS: global:<n>\n";
+const std::string kEntryRefused = "tf: resolution:<n>\n";
+
+TEST_F(MultiThreatLimits, TwentyFiveDeclaredInOneCycle) {
+  // 25 intruders at one range, declared in one cycle. Posts are made in track order, so the
+  // last 5 are refused, every cycle, while the 20 first are held: they stay non-threats. The
+  // 20 held are all new, so all 20 codes are recorded at the last entry (the arrays' full
+  // length) and the advisory is theirs: with 13 above and 7 below "MAINTAIN V/S" 0/0, with
+  // all above "DESCEND".
+  struct Row {
+    const char* why;
+    int above;  // the first `above` intruders 500 ft above, the others 500 ft below
+    int code;
+    const char* text;
+    float vs_min, vs_max;
+    std::uint16_t mask;
+  };
+  const Row rows[] = {
+      {"13 above, then 12 below: 7 below held", 13, 10, "MAINTAIN V/S", 0, 0, 1 << 2 | 1 << 7},
+      {"all 25 above", 25, 2, "DESCEND", -10000, -1500, 1 << 6},
+  };
+  enter("limit_a");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::vector<Traffic> traffic;
+    for (int i = 0; i < 25; ++i) traffic.push_back({kFirst + i, i < row.above ? 500.0 : -500.0});
+    MultiFlight f(traffic);
+    f.fly_to(kDeclared - 1);
+    EXPECT_EQ(take_assert_log(), "");
+    TcasLogic& l = f.logic();
+    for (int n = 0; n < 3; ++n) {
+      f.cycle();
+      SCOPED_TRACE(f.k());
+      EXPECT_EQ(take_assert_log(), repeat(kPostRefused, 5)) << "the 5 last posts refused";
+      EXPECT_TRUE(l.multi_threat);
+      EXPECT_EQ(l.threat_count, 20) << "only the posts made";
+      EXPECT_EQ(l.mt_processed, 20);
+      EXPECT_EQ(l.threat_file.size(), 20);
+      EXPECT_EQ(l.ra_code_mask, row.mask);
+      const TCAS_advisory& a = f.d.advisory();
+      EXPECT_EQ(a.code, n == 0 ? row.code : 0);
+      EXPECT_STREQ(a.text, n == 0 ? row.text : "");
+      EXPECT_EQ(a.vs_min, row.vs_min);
+      EXPECT_EQ(a.vs_max, row.vs_max);
+      const StateReport report = f.d.report();
+      for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        const ItfEntry& t = f.track(kFirst + i);
+        if (i >= 20) {
+          EXPECT_EQ(t.threat_state, 0);
+          EXPECT_EQ(t.tf, nullptr);
+          EXPECT_TRUE(report.has_line(i + 1, "Non-Threat"));
+          EXPECT_NE(display_class(f.d.display(static_cast<std::size_t>(i))), 3);
+          continue;
+        }
+        ASSERT_NE(t.tf, nullptr);
+        const bool above = i < row.above;
+        const bool vsl0 = row.above < 20;
+        EXPECT_EQ(t.tf->ra_word, above ? (vsl0 ? 0x00B0 : 0x0090) : 0x0030);
+        EXPECT_EQ(t.tf->ra_code, above ? (vsl0 ? 7 : 6) : 2);
+        EXPECT_EQ(display_class(f.d.display(static_cast<std::size_t>(i))), 3);
+      }
+    }
+  }
+}
+
+TEST_F(MultiThreatLimits, ThreatFileFullForANewThreat) {
+  // 21 intruders above own. The first created is 3000 ft farther out and is declared after
+  // the other 20 hold the threat file. As the first track its NewThreat is posted first, so
+  // the 20th ContinuingThreat is refused (it keeps its entry, word and code); the NewThreat
+  // finds no free entry ("tf"), keeps threat_state 0 and is retried next cycle. The
+  // multi-threat step skips it and counts it: 20 entries processed, the advisory and the
+  // mask those of the 20.
+  enter("limit_b");
+  std::vector<Traffic> traffic{{kFirst, 500, 3000}};
+  for (int i = 1; i <= 20; ++i) traffic.push_back({kFirst + i, 400.0 + 5 * i});
+  MultiFlight f(traffic);
+  TcasLogic& l = f.logic();
+  f.fly_to(kDeclared);
+  expect_advisory(f.d.advisory(), 2, "DESCEND", -10000, -1500, -1500);
+  f.fly_to(kDeclared + 4);
+  EXPECT_EQ(take_assert_log(), "");
+  EXPECT_EQ(f.track(kFirst).threat_state, 0) << "not yet declared";
+  for (int n = 0; n < 3; ++n) {
+    f.cycle();
+    SCOPED_TRACE(f.k());
+    EXPECT_EQ(take_assert_log(), kPostRefused + kEntryRefused);
+    const ItfEntry& late = f.track(kFirst);
+    EXPECT_EQ(late.threat_state, 0);
+    EXPECT_EQ(late.tf, nullptr);
+    const ItfEntry& refused = f.track(kFirst + 20);
+    EXPECT_EQ(refused.threat_state, 3);
+    ASSERT_NE(refused.tf, nullptr);
+    EXPECT_EQ(refused.tf->ra_word, 0x0090);
+    EXPECT_EQ(refused.tf->ra_code, 6);
+    EXPECT_TRUE(l.multi_threat);
+    EXPECT_EQ(l.threat_count, 20);
+    EXPECT_EQ(l.mt_processed, 20);
+    EXPECT_EQ(l.threat_file.size(), 20);
+    EXPECT_EQ(l.ra_code_mask, 1 << 6);
+    expect_advisory(f.d.advisory(), 0, "", -10000, -1500, -1500);
+  }
+}
+
+TEST_F(MultiThreatLimits, TerminatedAndNewPostsBeyondTwenty) {
+  // 20 threats 500 ft above stop reporting in the cycle D in which 5 intruders 500 ft below,
+  // 3000 ft farther out, are first declared. Kept as dropped (their codes held), the 20 are
+  // posted Terminated. Created after the 20, the 5 NewThreats are refused at D and declared
+  // at D + 1. Created before them, the 5 NewThreats are posted first and 5 Terminated posts
+  // are refused: those keep their entries, still count among the RAs of D, and end at
+  // D + 1. Either way, after D + 1 the threat file holds the 5 new threats and the mask only
+  // their code (a corrective climb each).
+  struct Row {
+    const char* why;
+    bool new_first;
+  };
+  const Row rows[] = {
+      {"the 5 created after the 20", false},
+      {"the 5 created before the 20", true},
+  };
+  enter("limit_c");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::vector<Traffic> traffic;
+    std::vector<int> held, fresh;
+    for (int i = 0; i < 25; ++i) {
+      const bool is_new = row.new_first ? i < 5 : i >= 20;
+      traffic.push_back({kFirst + i, is_new ? -500.0 : 500.0, is_new ? 3000.0 : 0.0});
+      (is_new ? fresh : held).push_back(kFirst + i);
+    }
+    MultiFlight f(traffic);
+    TcasLogic& l = f.logic();
+    const int D = kDeclared + 5;
+    f.fly_to(D - 1);
+    EXPECT_EQ(take_assert_log(), "");
+    EXPECT_EQ(l.threat_file.size(), 20);
+    for (int a : fresh) EXPECT_EQ(f.track(a).threat_state, 0);
+    auto reported_new_only = [&](std::size_t i, TCAS_intruder_input&) {
+      return row.new_first ? i < 5 : i >= 20;
+    };
+    f.cycle(reported_new_only);  // D
+    EXPECT_EQ(take_assert_log(), repeat(kPostRefused, 5));
+    if (row.new_first) {
+      for (int a : fresh) {
+        ASSERT_NE(f.track(a).tf, nullptr);
+        EXPECT_EQ(f.track(a).threat_state, 3);
+      }
+      // The last 5 of the 20 were refused: still dropped, with their entries and codes.
+      for (std::size_t j = 0; j < held.size(); ++j) {
+        SCOPED_TRACE(j);
+        ItfEntry* t = f.d.track(held[j]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->dropped, true);
+        if (j < 15) {
+          EXPECT_EQ(t->tf, nullptr);
+        } else {
+          ASSERT_NE(t->tf, nullptr);
+          EXPECT_EQ(t->tf->ra_word, 0x00B0);
+          EXPECT_EQ(t->tf->ra_code, 7);
+        }
+      }
+      EXPECT_EQ(l.threat_file.size(), 10);
+      // Still held, the 5 refused RAs count in the multi-threat step: with the 5 new climbs
+      // below they make common VSL 0, so their words (and codes) become VSL 0 descends.
+      EXPECT_EQ(l.ra_code_mask, 1 << 2 | 1 << 7);
+      expect_advisory(f.d.advisory(), 10, "MAINTAIN V/S", 0, 0, 10000);
+    } else {
+      for (int a : fresh) {
+        EXPECT_EQ(f.track(a).threat_state, 0);
+        EXPECT_EQ(f.track(a).tf, nullptr);
+      }
+      EXPECT_EQ(l.threat_file.size(), 0);
+      EXPECT_EQ(l.ra_code_mask, 0);
+    }
+    f.cycle(reported_new_only);  // D + 1
+    EXPECT_EQ(take_assert_log(), "");
+    EXPECT_EQ(l.threat_file.size(), 5);
+    for (int a : fresh) {
+      const ItfEntry& t = f.track(a);
+      EXPECT_EQ(t.threat_state, 3);
+      ASSERT_NE(t.tf, nullptr);
+      EXPECT_EQ(t.tf->ra_word, 0x0010);
+      EXPECT_EQ(t.tf->ra_code, 1);
+    }
+    EXPECT_EQ(l.ra_code_mask, 1 << 1);
+    const TCAS_advisory& a = f.d.advisory();
+    EXPECT_EQ(a.code, 1) << "a new RA, or the corrective once the VSL 0 descends have ended";
+    EXPECT_EQ(a.vs_min, 1500.0f);
+    EXPECT_EQ(a.vs_max, 10000.0f);
+  }
+}
+
 }  // namespace
 }  // namespace tcas::threat
