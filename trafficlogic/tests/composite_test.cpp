@@ -404,12 +404,15 @@ TEST(Composite, ReversalAndIncreaseIndications) {
          s.l.mt_reversal = true;
        },
        3, [](CompositeScene& s) { EXPECT_FALSE(s.l.mt_reversal); }},
-      {"(without code 1 or 6 it waits)",
+      {"(without code 1 or 6: no indication, and the flag is consumed all the same)",
        [](CompositeScene& s) {
          s.threat(kClimbVsl0);
          s.l.mt_reversal = true;
        },
-       1, [](CompositeScene& s) { EXPECT_TRUE(s.l.mt_reversal); }},
+       1, [](CompositeScene& s) {
+         EXPECT_FALSE(s.l.mt_reversal);
+         EXPECT_FALSE(s.l.composite_reversal);
+       }},
       {"a reversal clears the crossing and a maintain carried over",
        [](CompositeScene& s) {
          s.vertical(150, 0);
