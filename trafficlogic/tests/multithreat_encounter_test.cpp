@@ -135,9 +135,19 @@ TEST_F(MultiThreatEncounter, AboveAndBelowGiveMaintainWhicheverComesFirst) {
     SCOPED_TRACE(row.why);
     MultiFlight f(row.traffic);
     f.fly_to(kDeclared - 1);
-    EXPECT_EQ(f.logic().ra_code_mask, 0) << "not a threat before the declaration cycle";
-    f.cycle();
     TcasLogic& l = f.logic();
+    // The set-up: level 4, layer 3, the descend inhibits clear, firm tracks, no threat yet.
+    EXPECT_EQ(l.Effective_SL, 4);
+    EXPECT_EQ(l.Alt_Layer, 3);
+    EXPECT_EQ(l.alim, 350.0f);
+    EXPECT_FALSE(l.Descend_Inhibit || l.Increase_Descend_Inhibit || l.Climb_Inhibit);
+    for (const Traffic& t : row.traffic) {
+      EXPECT_EQ(f.track(t.address).alt_firmness, 3);
+      EXPECT_EQ(f.track(t.address).threat_state, 0);
+      EXPECT_GT(f.track(t.address).modified_tau, 20);
+    }
+    EXPECT_EQ(l.ra_code_mask, 0);
+    f.cycle();
     const StateReport report = f.d.report();
     if (row.traffic.size() == 1) {
       const bool above = row.traffic[0].above_ft > 0;
