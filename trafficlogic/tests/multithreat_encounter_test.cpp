@@ -413,6 +413,57 @@ TEST_F(MultiThreatEncounter, IncreaseDeferralThenIncrease) {
   }
 }
 
+TEST_F(MultiThreatEncounter, GarbledReportsOfOneOfTwoThreats) {
+  // The E1 pair holding "MAINTAIN V/S"; then for 3 cycles U's reports are garbled. The
+  // run goes on with defined outputs, and as U's track coasts over the bad values (or
+  // takes them as an unequipped intruder at the highest level) the pair stays held.
+  struct Row {
+    const char* why;
+    std::function<void(TCAS_intruder_input&)> garble;
+  };
+  const float nan = std::nanf("");
+  const float inf = HUGE_VALF;
+  const Row rows[] = {
+      {"altitude NaN", [nan](TCAS_intruder_input& in) { in.alt = nan; }},
+      {"range NaN", [nan](TCAS_intruder_input& in) { in.range = nan; }},
+      {"range and bearing infinite", [inf](TCAS_intruder_input& in) { in.range = in.bearing = inf; }},
+      {"altitude far out of range", [](TCAS_intruder_input& in) { in.alt = 3.0e38f; }},
+      {"range negative", [](TCAS_intruder_input& in) { in.range = -5000; }},
+      {"equipage and levels out of range", [](TCAS_intruder_input& in) {
+         in.equipage = -7;
+         in.min_sl = 99;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MultiFlight f({{kU, 500}, {kL, -500}});
+    f.fly_to(kDeclared + 1);
+    for (int n = 0; n < 3; ++n) {
+      f.cycle([&row](std::size_t i, TCAS_intruder_input& in) {
+        if (i == 0) row.garble(in);
+        return true;
+      });
+      SCOPED_TRACE(f.k());
+      const TCAS_advisory& a = f.d.advisory();
+      EXPECT_GE(a.code, 0);
+      EXPECT_LE(a.code, 15);
+      EXPECT_TRUE(std::isfinite(a.vs_min) && std::isfinite(a.vs_max) && std::isfinite(a.vs_target));
+      EXPECT_TRUE(std::isfinite(f.d.state().target_rate_fpm));
+      TcasLogic& l = f.logic();
+      EXPECT_EQ(l.ra_code_mask, 1 << 2 | 1 << 7);
+      EXPECT_EQ(l.threat_count, 2);
+      EXPECT_EQ(a.vs_min, 0.0f);
+      EXPECT_EQ(a.vs_max, 0.0f);
+      for (int address : {kU, kL}) {
+        const ItfEntry* t = f.d.track(address);
+        if (t == nullptr || t->tf == nullptr) continue;
+        EXPECT_GE(t->tf->ra_code, 0);
+        EXPECT_LE(t->tf->ra_code, 10);
+      }
+    }
+  }
+}
+
 // The limits: more threats or posts than the containers hold. Each case runs in a directory
 // of its own, as the assert log is written to the current directory; the log is read and
 // removed after each cycle, so that it holds that cycle's refusals.
