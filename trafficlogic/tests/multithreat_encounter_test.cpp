@@ -47,7 +47,9 @@ class MultiFlight {
       if (shape && !shape(i, in)) continue;
       reports.push_back(in);
     }
-    d.cycle(own_at(8000, 8000), reports);
+    TCAS_own_input own = own_at(8000, 8000);
+    own.own_address = own_address;
+    d.cycle(own, reports);
     ++k_;
   }
   void fly_to(int k) {
@@ -59,6 +61,7 @@ class MultiFlight {
   TcasLogic& logic() { return d.logic(); }
 
   EncounterDriver d;
+  int own_address = 920;  // the default, below every intruder address here
 
  private:
   std::vector<Traffic> traffic_;
@@ -359,6 +362,53 @@ TEST_F(MultiThreatEncounter, ConflictDeferralThenTheOtherThreatEnds) {
   expect_advisory(f.d.advisory(), 1, "CLIMB", 1500, 10000, 1500);
   expect_state(f.d.state(), {2, 0, 1, 0, 0}, 25 * kFpm);
   EXPECT_EQ(f.d.report().value(2, "Strength"), "Nom_1500");
+}
+
+TEST_F(MultiThreatEncounter, ConflictWithACoordinatingThreat) {
+  // E4's pair with U coordinating (equipage 1). At L's entry the arbitration depends on the
+  // addresses. Own address below U's: U, whose rejected separation is the larger, yields;
+  // as a coordinating threat it gets the level-off test only (no increase_or_level, so no
+  // deferral), and with a climb and a descend in force every RA becomes VSL 0: "MAINTAIN
+  // V/S". Own address above U's: U keeps its sense and L yields; its descend increase
+  // separation is short of everything, so the level outcome defers L (A = 500 > B = 250)
+  // and U's corrective descend stands alone, as in E4.
+  struct Row {
+    const char* why;
+    int own_address;
+    bool l_deferred;
+    RaWord u_word, l_word;
+    int code;
+    const char* text;
+    float vs_min, vs_max;
+    std::uint16_t mask;
+  };
+  const Row rows[] = {
+      {"own address below U's: U yields, level-off only", 0x000398, false, 0x00B0, 0x0030, 10,
+       "MAINTAIN V/S", 0, 0, 1 << 2 | 1 << 7},
+      {"own address above U's: L yields and is deferred", 0x7FFFFF, true, 0x0090, 0x0010, 2,
+       "DESCEND", -10000, -1500, 1 << 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MultiFlight f({{kU, 250, 0, 1}, {kL, -500}});
+    f.own_address = row.own_address;
+    f.fly_to(kDeclared);
+    TcasLogic& l = f.logic();
+    const ItfEntry& u = f.track(kU);
+    const ItfEntry& lo = f.track(kL);
+    EXPECT_EQ(u.equipage, 1);
+    EXPECT_GT(u.rejected_separation, lo.rejected_separation);
+    EXPECT_FALSE(u.increase_deferral || u.conflict_deferral);
+    EXPECT_EQ(lo.conflict_deferral, row.l_deferred);
+    EXPECT_FALSE(lo.increase_deferral);
+    ASSERT_NE(u.tf, nullptr);
+    ASSERT_NE(lo.tf, nullptr);
+    EXPECT_EQ(u.tf->ra_word, row.u_word);
+    EXPECT_EQ(lo.tf->ra_word, row.l_word);
+    EXPECT_EQ(l.ra_code_mask, row.mask);
+    expect_advisory(f.d.advisory(), row.code, row.text, row.vs_min, row.vs_max,
+                    row.l_deferred ? -1500 : 10000);
+  }
 }
 
 TEST_F(MultiThreatEncounter, IncreaseDeferralThenIncrease) {
