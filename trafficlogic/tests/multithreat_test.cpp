@@ -694,6 +694,8 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
     const char* why;
     std::function<ItfEntry*(MtScene&)> set;  // the formerly deferred threat
   };
+  // In each, the deferral ends at an entry after which no step changes the formerly
+  // deferred word, and no other threat ends with the same code.
   const Row rows[] = {
       {"the level outcome of a deferred continuing threat (A 500 < B 600)",
        [](MtScene& s) {
@@ -704,26 +706,27 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
          lt->ra_code = 2;
          lt->new_ra = false;
          lo->conflict_deferral = true;
-         s.post(u, ContinuingThreat);
          s.post(lo, ContinuingThreat);
+         s.post(u, ContinuingThreat);
          return lo;
        }},
-      {"the move of the first cycle: a new threat takes the other's deferral",
+      {"the move of the first cycle: a new threat takes over the other's deferral",
        [](MtScene& s) {
-         // U, deferred since the last cycle, has no RA in force to defer to: the new L
-         // (after a new N) takes the deferral over.
+         // Descend_Inhibit keeps every RA VSL 0 while the descend N is there. U, below and
+         // deferred since the last cycle, passes its deferral to the new L, which yields
+         // and takes U's word.
+         s.l.Descend_Inhibit = true;
          ItfEntry* n = s.intruder(0x300, 500);
-         ItfEntry* u = s.intruder(0x100, 600);
-         ItfEntry* lo = s.intruder(0x200, -500);
-         n->rejected_separation = 300;
+         ItfEntry* u = s.intruder(0x100, -500);
+         ItfEntry* lo = s.intruder(0x200, 600);
          u->rejected_separation = 300;
-         lo->rejected_separation = 100;
+         lo->rejected_separation = 300;  // a tie: L yields, and 4.3 does not move it back
          s.entry(n, kDescendVsl0, false);
-         TfEntry* ut = s.entry(u, kDescendVsl0, false);
-         ut->ra_code = 7;
+         TfEntry* ut = s.entry(u, kClimbVsl0, false);
+         ut->ra_code = 2;
          ut->new_ra = false;
          u->conflict_deferral = true;
-         s.entry(lo, kClimbVsl0, false);
+         s.entry(lo, kDescendVsl0, false);
          s.post(n, NewThreat);
          s.post(lo, NewThreat);
          s.post(u, ContinuingThreat);
@@ -731,18 +734,21 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
        }},
       {"a threat reversed on its own this cycle clears every deferral",
        [](MtScene& s) {
+         // t reversed to descend in its resolution this cycle; its code is still the climb's.
          ItfEntry* t = s.intruder(0x100, 500);
-         ItfEntry* o = s.intruder(0x200, 400);
-         s.entry(t, kDescend);
-         TfEntry* ot = s.entry(o, kDescend, false);
-         ot->ra_code = 6;
-         ot->new_ra = false;
-         o->increase_deferral = true;
+         ItfEntry* x = s.intruder(0x200, -500);
+         TfEntry* tt = s.entry(t, kDescend, false);
+         tt->ra_code = 1;
+         tt->new_ra = false;
+         s.l.ra_code_mask = bit(1);
          t->reversal_pending = true;
-         s.l.ra_code_mask = bit(1) | bit(6);  // t held code 1 before its reversal
+         TfEntry* xt = s.entry(x, kClimbVsl0, false);
+         xt->ra_code = 2;
+         xt->new_ra = false;
+         x->conflict_deferral = true;
          s.post(t, ContinuingThreat);
-         s.post(o, ContinuingThreat);
-         return o;
+         s.post(x, ContinuingThreat);
+         return x;
        }},
   };
   for (const Row& row : rows) {
@@ -768,8 +774,8 @@ TEST(MultiThreatFaults, TheCompositeAgreesWithTheStrengths) {
   lt->ra_code = 2;
   lt->new_ra = false;
   lo->conflict_deferral = true;
-  s.post(u, ContinuingThreat);
   s.post(lo, ContinuingThreat);
+  s.post(u, ContinuingThreat);
   s.multi();
   compose_advisory(s.l);
   EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
@@ -895,6 +901,357 @@ TEST(MultiThreatFaults, AReversalEndingInVsl0IsNotAnnouncedLater) {
   compose_advisory(s.l);
   EXPECT_FALSE(s.l.composite_reversal);
   EXPECT_NE(s.l.Vertical_Control, 3);
+}
+
+// Reversals among several threats
+
+// Two continuing climb RAs with code 1 held; the second intruder as a row sets it.
+TEST(MultiThreatReversals, JointReversal) {
+  struct Row {
+    const char* why;
+    float second_above;
+    int second_address, second_equipage;
+    bool reversed;
+  };
+  const Row rows[] = {
+      {"both intruders 300 ft above: the descends at 0.35 g beat the climbs and alim", 300, 0x600,
+       3, true},
+      {"(an intruder below own with a climb RA: the first invalid pair refuses it)", -300, 0x600,
+       3, false},
+      {"(a coordinating intruder of lower address than own refuses it)", 300, 0x100, 1, false},
+      {"(a coordinating intruder of higher address reverses too, inhibited from then on)", 300,
+       0x900, 1, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.previous(8, 0, 8, 0);
+    ItfEntry* a = s.intruder(0x700, 300);
+    ItfEntry* b = s.intruder(row.second_address, row.second_above);
+    b->equipage = row.second_equipage;
+    a->last_ra_change = b->last_ra_change = 2;
+    s.entry(a, kClimb);
+    s.entry(b, kClimb);
+    s.post(a, ContinuingThreat);
+    s.post(b, ContinuingThreat);
+    s.multi();
+    const RaWord expected = row.reversed ? kDescend : kClimb;
+    EXPECT_EQ(a->tf->ra_word, expected);
+    EXPECT_EQ(b->tf->ra_word, expected);
+    for (ItfEntry* t : {a, b}) {
+      EXPECT_EQ(t->Reversal, row.reversed);
+      EXPECT_EQ(t->last_ra_change, row.reversed ? s.l.now : 2.0f);
+    }
+    EXPECT_EQ(b->Reversal_Inhibit, row.reversed && row.second_equipage == 1);
+    EXPECT_FALSE(a->Reversal_Inhibit);
+    EXPECT_EQ(s.l.mt_reversal, row.reversed);
+    EXPECT_EQ(s.l.mt_changed, row.reversed);
+    EXPECT_EQ(s.l.ra_code_mask, row.reversed ? bit(6) : bit(1));
+  }
+}
+
+// One hit test of threat T (a descend RA against an intruder above) against O below.
+TEST(MultiThreatReversals, HitTest) {
+  struct Row {
+    const char* why;
+    float above, prev_rz, m;
+    int firmness;
+    float tau, v, zdint;
+    int hits_before, hits_after;
+  };
+  const Row rows[] = {
+      {"closing, m 0, firm, far: a hit", 100, -150, 0, 3, 20, 0, 0, 0, 1},
+      {"|rz| grew since the last test: no hit", 100, -50, 0, 3, 20, 0, 0, 0, 0},
+      {"the first test of an intruder (prev_rz 0): no hit", 100, 0, 0, 3, 20, 0, 0, 0, 0},
+      {"|m| at MT_ALIM_B - 100: no hit", 100, -150, 150, 3, 20, 0, 0, 0, 0},
+      {"(|m| just below, negative: a hit)", 100, -150, -149, 3, 20, 0, 0, 0, 1},
+      {"altitude track not firm: no hit", 100, -150, 0, 1, 20, 0, 0, 0, 0},
+      {"true_tau 4: no hit", 100, -150, 0, 3, 3.4f, 0, 0, 0, 0},
+      {"600 ft apart: no hit", 600, -650, 0, 3, 20, 0, 0, 0, 0},
+      {"700 ft apart, moving in opposite directions above 10 ft/s: 850 ft applies, a hit", 700,
+       -720, 0, 3, 20, 20, -20, 0, 1},
+      {"(both climbing: 600 ft, no hit)", 700, -720, 0, 3, 20, 20, 20, 0, 0},
+      {"(own at 10 ft/s is level: 600 ft, no hit)", 700, -720, 0, 3, 20, 10, -20, 0, 0},
+      {"history 5 without a hit: 2", 100, -50, 0, 3, 20, 0, 0, 5, 2},
+      {"history 2 with a hit: 5, pending, then cleared", 100, -150, 0, 3, 20, 0, 0, 2, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.l.Own_Tracked_Alt_Rate = row.v;
+    ItfEntry* t = s.intruder(0x100, row.above, row.zdint, row.tau - 0.6f);
+    ItfEntry* o = s.intruder(0x200, -500);
+    t->prev_rz = row.prev_rz;
+    t->alt_firmness = row.firmness;
+    t->mt_hits = row.hits_before;
+    s.entry(t, kDescendVsl0);
+    s.entry(o, kClimbVsl0);
+    s.step(t, ContinuingThreat, [&](MultiThreatResolution& mt) {
+      mt.mt_reversal_test(row.m, MtForm::Opposite, *o->tf);
+    });
+    EXPECT_EQ(t->mt_hits, row.hits_after);
+    EXPECT_EQ(t->prev_rz, t->rz);
+  }
+}
+
+// Hits in cycles n and n + 2: the history goes 1, 2, 5 and the reversal is pending in n + 2.
+// The settlement then stamps it (T 130 ft above: a' 279.6 > b + 75, c' -90.4 < a').
+TEST(MultiThreatReversals, HitsInAlternateCycles) {
+  for (bool mt_changed : {false, true}) {
+    SCOPED_TRACE(mt_changed ? "mt_changed set: pending without Reversal" : "mt_changed clear");
+    MtScene s;
+    s.l.mt_changed = mt_changed;
+    ItfEntry* t = s.intruder(0x100, 140);
+    ItfEntry* o = s.intruder(0x200, -500);
+    t->prev_rz = -150;
+    s.entry(t, kDescend);
+    s.entry(o, kClimb);
+    const auto test = [&] {
+      s.step(t, ContinuingThreat, [&](MultiThreatResolution& mt) {
+        mt.mt_reversal_test(mt.level_off_miss(*t), MtForm::Opposite, *o->tf);
+      });
+    };
+    s.set_vertical(t, 140, 0);
+    t->prev_rz = -150;
+    test();  // n: closer than before, m 140
+    EXPECT_EQ(t->mt_hits, 1);
+    test();  // n + 1: no closer
+    EXPECT_EQ(t->mt_hits, 2);
+    EXPECT_FALSE(t->reversal_pending);
+    s.set_vertical(t, 130, 0);
+    test();  // n + 2
+    EXPECT_EQ(t->mt_hits, 0);
+    EXPECT_TRUE(t->reversal_pending);
+    EXPECT_EQ(t->tf->ra_word, kClimb);  // flipped, shared with O
+    EXPECT_EQ(t->Reversal, !mt_changed);
+    EXPECT_EQ(t->last_ra_change, s.l.now);
+    EXPECT_TRUE(s.l.mt_changed);
+  }
+}
+
+// The form of the hit test of a continuing threat T (a descend RA, intruder 100 ft above,
+// closing): a level-off misses by 100 ft, the descend being flown by far more.
+TEST(MultiThreatReversals, TheOtherThreatOfTheHitTest) {
+  struct Row {
+    const char* why;
+    RaWord t_word;
+    bool same_sense_other;
+    bool descend_inhibit;
+    int hits_after;  // from 4: 0 without a hit, 1 with one, 4 untested
+    bool tested;
+  };
+  const Row rows[] = {
+      {"code 6 held, another descend: the same-sense form, m along the descend: no hit",
+       kDescend, true, false, 0, true},
+      {"(under Descend_Inhibit the descend is a level-off: a hit)", kDescend, true, true, 1, true},
+      {"code 6 held, no other descend: no test at all", kDescend, false, false, 4, false},
+      {"code 7 held: the opposite form against the climb below, m the level-off: a hit",
+       kDescendVsl0, true, false, 1, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    s.l.Descend_Inhibit = row.descend_inhibit;
+    ItfEntry* t = s.intruder(0x100, 100);
+    ItfEntry* o = s.intruder(0x200, -500);
+    t->prev_rz = -150;
+    t->mt_hits = 4;
+    s.entry(t, row.t_word);
+    s.entry(o, kClimbVsl0);
+    if (row.same_sense_other) s.entry(s.intruder(0x300, 800), row.t_word);
+    s.step(t, ContinuingThreat, [](MultiThreatResolution& mt) { mt.continuing_threat(); });
+    EXPECT_EQ(t->mt_hits, row.hits_after);
+    EXPECT_EQ(t->prev_rz, row.tested ? t->rz : -150.0f);
+  }
+}
+
+// settle_reversal_same: T's descend was reversed to a climb by its hit test; O flies the
+// descend T had.
+TEST(MultiThreatReversals, SettleAgainstTheFormerSense) {
+  enum Outcome { Undo, Stamp, Carry };
+  struct Row {
+    const char* why;
+    float t_above, o_above;
+    int t_equipage, t_address, o_equipage, o_address;
+    std::function<void(MtScene&, ItfEntry* t)> set;
+    Outcome outcome;
+  };
+  const auto none = [](MtScene&, ItfEntry*) {};
+  const Row rows[] = {
+      {"both above: keeping the descend with an increase (a 1151.7) is enough: undo", 500, 500, 3,
+       0x100, 3, 0x200, none, Undo},
+      {"(mt_changed set: the undo keeps Reversal)", 500, 500, 3, 0x100, 3, 0x200,
+       [](MtScene& s, ItfEntry*) { s.l.mt_changed = true; }, Undo},
+      {"(descend increase inhibited: a from the nominals (898.4), undo without mt_increase)", 500,
+       500, 3, 0x100, 3, 0x200,
+       [](MtScene& s, ItfEntry*) { s.l.Increase_Descend_Inhibit = true; }, Undo},
+      {"both 500 below: a 151.7 + 75 < b 500, c 909.6 > b + 75: carried over", -500, -500, 3,
+       0x100, 3, 0x200, none, Carry},
+      {"both 200 below: a 451.7 + 75 >= b but + 100 < c 609.6: carried over", -200, -200, 3, 0x100,
+       3, 0x200, none, Carry},
+      {"a coordinating O of lower address than own: c 0, never carried over: stamp", -500, -500,
+       3, 0x100, 1, 0x200, none, Stamp},
+      {"(of higher address: carried over, O inhibited)", -500, -500, 3, 0x100, 1, 0x900, none,
+       Carry},
+      {"a coordinating T without Reversal_Inhibit is not undone: stamp (c -90.4)", 500, 500, 1,
+       0x900, 3, 0x200, none, Stamp},
+      {"(with Reversal_Inhibit: undo)", 500, 500, 1, 0x900, 3, 0x200,
+       [](MtScene&, ItfEntry* t) { t->Reversal_Inhibit = true; }, Undo},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    ItfEntry* t = s.intruder(row.t_address, row.t_above);
+    ItfEntry* o = s.intruder(row.o_address, row.o_above);
+    t->equipage = row.t_equipage;
+    o->equipage = row.o_equipage;
+    s.entry(t, kClimb);
+    s.entry(o, kDescend);
+    t->reversal_pending = true;
+    t->Reversal = true;
+    t->last_ra_change = o->last_ra_change = 2;
+    row.set(s, t);
+    const bool mt_changed = s.l.mt_changed;
+    const bool inhibited = s.l.Increase_Descend_Inhibit;
+    s.step(t, ContinuingThreat,
+           [&](MultiThreatResolution& mt) { mt.settle_reversal_same(*o->tf); });
+    switch (row.outcome) {
+      case Undo:
+        EXPECT_EQ(t->tf->ra_word, kDescend);
+        EXPECT_EQ(t->mt_increase, !inhibited);
+        EXPECT_FALSE(t->reversal_pending);
+        EXPECT_FALSE(t->Reversal_Inhibit);
+        EXPECT_EQ(t->Reversal, mt_changed);
+        EXPECT_EQ(o->tf->ra_word, kDescend);
+        break;
+      case Stamp:
+        EXPECT_EQ(t->tf->ra_word, kClimb);
+        EXPECT_TRUE(t->reversal_pending);
+        EXPECT_EQ(t->last_ra_change, s.l.now);
+        EXPECT_EQ(o->tf->ra_word, kDescend);
+        EXPECT_EQ(o->last_ra_change, 2);
+        EXPECT_FALSE(s.l.mt_reversal);
+        break;
+      case Carry:
+        EXPECT_EQ(t->tf->ra_word, kClimb);
+        EXPECT_EQ(o->tf->ra_word, kClimb);
+        for (ItfEntry* x : {t, o}) {
+          EXPECT_TRUE(x->Reversal);
+          EXPECT_FALSE(x->reversal_pending);
+          EXPECT_EQ(x->last_ra_change, s.l.now);
+        }
+        EXPECT_EQ(o->Reversal_Inhibit, row.o_equipage == 1);
+        EXPECT_TRUE(s.l.mt_changed);
+        EXPECT_TRUE(s.l.mt_reversal);
+        break;
+    }
+  }
+}
+
+// settle_reversal_opposite: T's climb was reversed to a descend, the sense O flies.
+TEST(MultiThreatReversals, SettleWithTheSharedSense) {
+  enum Outcome { Undo, Stamp, OtherReverses };
+  struct Row {
+    const char* why;
+    float t_above, o_above;
+    int t_equipage, o_equipage, o_address;
+    bool o_pending;  // O reversed this cycle: from the descend to a climb
+    Outcome outcome;
+  };
+  const Row rows[] = {
+      {"c' 0 (a coordinating O of lower address), a' -90.4 <= b + 75: undo", -500, -500, 3, 1,
+       0x100, false, Undo},
+      {"(c' 0, both above: a' 909.6 > b + 75: stamp)", 500, 500, 3, 1, 0x100, false, Stamp},
+      {"a' and c' both within b + 75 (109.6 against 375): undo", 300, -300, 3, 3, 0x200, false,
+       Undo},
+      {"both below: c' 909.6 > a' -90.4: O reverses instead, to the climb", -500, -500, 3, 3,
+       0x200, false, OtherReverses},
+      {"(O's reversal already pending: T takes O's word)", -500, -500, 3, 3, 0x200, true,
+       OtherReverses},
+      {"both above: c' -90.4 < a' 909.6: stamp", 500, 500, 3, 3, 0x200, false, Stamp},
+      {"a coordinating T without Reversal_Inhibit only stamps", -500, -500, 1, 3, 0x200, false,
+       Stamp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    ItfEntry* t = s.intruder(0x900, row.t_above);
+    ItfEntry* o = s.intruder(row.o_address, row.o_above);
+    t->equipage = row.t_equipage;
+    o->equipage = row.o_equipage;
+    s.entry(t, kDescend);
+    s.entry(o, row.o_pending ? kClimb : kDescend);
+    o->reversal_pending = row.o_pending;
+    o->Reversal = row.o_pending;
+    t->reversal_pending = true;
+    t->Reversal = true;
+    t->last_ra_change = o->last_ra_change = 2;
+    s.step(t, ContinuingThreat,
+           [&](MultiThreatResolution& mt) { mt.settle_reversal_opposite(*o->tf); });
+    switch (row.outcome) {
+      case Undo:
+        EXPECT_EQ(t->tf->ra_word, kClimb);
+        EXPECT_FALSE(t->reversal_pending);
+        EXPECT_FALSE(t->Reversal);
+        EXPECT_FALSE(s.l.mt_changed);
+        break;
+      case Stamp:
+        EXPECT_EQ(t->tf->ra_word, kDescend);
+        EXPECT_TRUE(t->reversal_pending);
+        EXPECT_EQ(t->last_ra_change, s.l.now);
+        EXPECT_EQ(o->tf->ra_word, kDescend);
+        EXPECT_TRUE(s.l.mt_changed);
+        break;
+      case OtherReverses:
+        EXPECT_EQ(o->tf->ra_word, kClimb);
+        EXPECT_EQ(t->tf->ra_word, kClimb);
+        EXPECT_TRUE(o->reversal_pending);
+        EXPECT_TRUE(o->Reversal);
+        EXPECT_EQ(o->last_ra_change, s.l.now);
+        // Only when O reverses here are T's own reversal flags dropped.
+        EXPECT_EQ(t->reversal_pending, row.o_pending);
+        EXPECT_EQ(t->Reversal, row.o_pending);
+        EXPECT_TRUE(s.l.mt_changed);
+        break;
+    }
+  }
+}
+
+// A threat that its own resolution reversed this cycle (to a descend, T 500 ft above):
+// every deferral is cleared, then the mask chooses the settlement and its other.
+TEST(MultiThreatReversals, ThreatReversedOnItsOwn) {
+  struct Row {
+    const char* why;
+    std::uint16_t mask;
+    float other_miss;  // B: which other was settled against
+  };
+  const Row rows[] = {
+      {"code 1 held (the corrective T left): against the first climb (400 ft below)", bit(1), 400},
+      {"code 6 held: against the first other descend (450 ft above)", bit(6), 450},
+      {"(no corrective held: the same)", bit(7), 450},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MtScene s;
+    ItfEntry* t = s.intruder(0x100, 500);
+    ItfEntry* climb = s.intruder(0x200, -400);
+    ItfEntry* descend = s.intruder(0x300, 450);
+    s.entry(t, kDescend);
+    s.entry(climb, kClimb);
+    s.entry(descend, kDescend);
+    s.l.ra_code_mask = row.mask;
+    t->reversal_pending = true;
+    climb->conflict_deferral = true;
+    descend->increase_deferral = true;
+    t->conflict_deferral = true;
+    MtRecord rec = s.step(t, ContinuingThreat,
+                          [](MultiThreatResolution& mt) { mt.reversed_threat(); });
+    EXPECT_FLOAT_EQ(rec.B, row.other_miss);
+    for (ItfEntry* x : {t, climb, descend}) {
+      EXPECT_FALSE(x->increase_deferral);
+      EXPECT_FALSE(x->conflict_deferral);
+    }
+  }
 }
 
 }  // namespace
