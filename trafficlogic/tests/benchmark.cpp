@@ -85,7 +85,7 @@ double seconds(LARGE_INTEGER a, LARGE_INTEGER b, LARGE_INTEGER frequency) {
 
 struct Result {
   double us_per_cycle = 0;
-  int timed = 0;        // cycles with exactly the wanted number of resolution advisories
+  int timed = 0;         // cycles with exactly the wanted number of resolution advisories
   int declarations = 0;  // of them, cycles in which all the threats were new
   int maintain = 0;      // of them, cycles whose advisory holds the vertical speed at 0
   long allocations = 0;  // over every cycle, warm-up included
@@ -98,7 +98,7 @@ struct Result {
 // of the passing lines.
 Result run(int n, int threats, int cycles) {
   constexpr int kWarmup = 10;  // the single threat is declared within these
-  constexpr int kRound = 16;  // cycles a group of five threats is held (and reported)
+  constexpr int kRound = 16;   // cycles a group of five threats is held (and reported)
   const double kAbove[5] = {300, 450, 550, -350, -500};
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -217,9 +217,9 @@ int main(int argc, char** argv) {
       std::printf("%3d | %9.1f %9.2f |\n", n, p.one.us_per_cycle, p.one.us_per_cycle / n);
       continue;
     }
-    std::printf("%3d | %9.1f %9.2f | %9.1f %9.2f  (%d, %d of %d) | %+7.1f\n", n,
-                p.one.us_per_cycle, p.one.us_per_cycle / n, p.five.us_per_cycle,
-                p.five.us_per_cycle / n, p.five.declarations, p.five.maintain, p.five.timed,
+    std::printf("%3d | %9.1f %9.2f | %9.1f %9.2f  (%d, %d of %d) | %+7.1f\n", n, p.one.us_per_cycle,
+                p.one.us_per_cycle / n, p.five.us_per_cycle, p.five.us_per_cycle / n,
+                p.five.declarations, p.five.maintain, p.five.timed,
                 p.five.us_per_cycle - p.one.us_per_cycle);
   }
   std::printf("allocations in all cycles of all runs: %ld\n", allocations);

@@ -1,6 +1,7 @@
 // Encounters with several threats at once flown through the C interface: threats above and
 // below, on the same side, a threat added while an RA is held, conflict and increase
-// deferrals, and the limits of 20 threats and 20 posts in one cycle. Own level at 8000 ft
+// deferrals (also against a coordinating threat), garbled reports of a held threat, and
+// the limits of 20 threats and 20 posts in one cycle. Own level at 8000 ft
 // with the radio altimeter at 8000 ft (level 4: TAU 20 s, DMOD 2126.6 ft; layer 3: alim 350,
 // MT_ALIM_A 300, MT_ALIM_B 250 ft); intruders level, each on its own bearing, closing at
 // 600 ft/s. Read back: the advisory, the display state, the state report and the hook.
@@ -17,8 +18,8 @@ constexpr int kDeclared = 20;  // the nearest intruder's modified tau passes 20 
 
 struct Traffic {
   int address;
-  double above_ft;         // intruder minus own altitude
-  double farther_ft = 0;   // horizontal range beyond the nearest intruder's
+  double above_ft;        // intruder minus own altitude
+  double farther_ft = 0;  // horizontal range beyond the nearest intruder's
   int equipage = 3;
 };
 
@@ -476,10 +477,12 @@ TEST_F(MultiThreatEncounter, GarbledReportsOfOneOfTwoThreats) {
   const Row rows[] = {
       {"altitude NaN", [nan](TCAS_intruder_input& in) { in.alt = nan; }},
       {"range NaN", [nan](TCAS_intruder_input& in) { in.range = nan; }},
-      {"range and bearing infinite", [inf](TCAS_intruder_input& in) { in.range = in.bearing = inf; }},
+      {"range and bearing infinite",
+       [inf](TCAS_intruder_input& in) { in.range = in.bearing = inf; }},
       {"altitude far out of range", [](TCAS_intruder_input& in) { in.alt = 3.0e38f; }},
       {"range negative", [](TCAS_intruder_input& in) { in.range = -5000; }},
-      {"equipage and levels out of range", [](TCAS_intruder_input& in) {
+      {"equipage and levels out of range",
+       [](TCAS_intruder_input& in) {
          in.equipage = -7;
          in.min_sl = 99;
        }},
