@@ -21,6 +21,7 @@ struct Traffic {
   double above_ft;        // intruder minus own altitude
   double farther_ft = 0;  // horizontal range beyond the nearest intruder's
   int equipage = 3;
+  double rate_fps = 0;  // vertical rate, from above_ft at cycle 0
 };
 
 // Flies own level at 8000 ft against the traffic, one cycle per call.
@@ -32,8 +33,9 @@ class MultiFlight {
   TCAS_intruder_input report(std::size_t i, int k) const {
     const Traffic& t = traffic_[i];
     const double h = h0_ + t.farther_ft - kClosureFps * k;
-    TCAS_intruder_input in = intruder_at(static_cast<float>(std::hypot(h, t.above_ft)),
-                                         static_cast<float>(8000 + t.above_ft), t.address);
+    const double above = t.above_ft + t.rate_fps * k;
+    TCAS_intruder_input in = intruder_at(static_cast<float>(std::hypot(h, above)),
+                                         static_cast<float>(8000 + above), t.address);
     in.aircraft_number = static_cast<int>(i) + 1;
     in.bearing = static_cast<float>(0.5 * static_cast<double>(i));
     in.equipage = t.equipage;
@@ -363,6 +365,48 @@ TEST_F(MultiThreatEncounter, ConflictDeferralThenTheOtherThreatEnds) {
   expect_advisory(f.d.advisory(), 1, "CLIMB", 1500, 10000, 1500);
   expect_state(f.d.state(), {2, 0, 1, 0, 0}, 25 * kFpm);
   EXPECT_EQ(f.d.report().value(2, "Strength"), "Nom_1500");
+}
+
+TEST_F(MultiThreatEncounter, AThreatEndsWhileDeferredOrIncreased) {
+  // A threat that ends (here suppressed) while it holds a deferral or an increase of the
+  // multi-threat step loses those flags with its RA, so that nothing of them outlives it;
+  // the other threat goes on alone with its own RA.
+  struct Row {
+    const char* why;
+    std::vector<Traffic> traffic;
+    int cycles;                // flown after the declaration before the suppression
+    int ending;                // address of the threat that ends
+    bool deferred, increased;  // its flags before it ends
+    int survivor;
+    std::uint16_t mask;  // the survivor's code alone
+  };
+  const Row rows[] = {
+      {"E4: the deferred climb ends", {{kU, 250}, {kL, -500}}, 3, kL, true, false, kU, 1 << 6},
+      {"E5: the increased climb ends", {{kL, -500}, {kU, 200}}, 2, kU, false, true, kL, 1 << 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MultiFlight f(row.traffic);
+    f.fly_to(kDeclared + row.cycles);
+    const ItfEntry& ending = f.track(row.ending);
+    EXPECT_EQ(ending.conflict_deferral, row.deferred);
+    EXPECT_EQ(ending.mt_increase, row.increased);
+    const std::size_t index = row.traffic[0].address == row.ending ? 0 : 1;
+    f.cycle([index](std::size_t i, TCAS_intruder_input& in) {
+      if (i == index) in.suppress = 1;
+      return true;
+    });
+    TcasLogic& l = f.logic();
+    EXPECT_EQ(ending.threat_state, 0);
+    EXPECT_EQ(ending.tf, nullptr);
+    EXPECT_FALSE(ending.increase_deferral || ending.conflict_deferral || ending.mt_increase);
+    EXPECT_FALSE(ending.increase);
+    EXPECT_FALSE(l.multi_threat);
+    const ItfEntry& survivor = f.track(row.survivor);
+    EXPECT_EQ(survivor.threat_state, 3);
+    EXPECT_FALSE(survivor.increase_deferral || survivor.conflict_deferral);
+    EXPECT_EQ(l.ra_code_mask, row.mask);
+  }
 }
 
 TEST_F(MultiThreatEncounter, ConflictWithACoordinatingThreat) {
