@@ -42,8 +42,10 @@ class MultiFlight {
     return in;
   }
 
-  // One cycle; `shape` may change or drop reports (return false to drop).
-  void cycle(std::function<bool(std::size_t, TCAS_intruder_input&)> shape = {}) {
+  // One cycle; `shape` may change or drop reports (return false to drop); `before_run` as
+  // for the driver.
+  void cycle(std::function<bool(std::size_t, TCAS_intruder_input&)> shape = {},
+             const std::function<void(TcasLogic&)>& before_run = {}) {
     std::vector<TCAS_intruder_input> reports;
     for (std::size_t i = 0; i < traffic_.size(); ++i) {
       TCAS_intruder_input in = report(i, k_);
@@ -52,7 +54,7 @@ class MultiFlight {
     }
     TCAS_own_input own = own_at(8000, 8000);
     own.own_address = own_address;
-    d.cycle(own, reports);
+    d.cycle(own, reports, before_run);
     ++k_;
   }
   void fly_to(int k) {
@@ -559,6 +561,135 @@ TEST_F(MultiThreatEncounter, GarbledReportsOfOneOfTwoThreats) {
       }
     }
   }
+}
+
+// By hand from the state the run finds: the smaller |separation| of a response from own's
+// state to the target rate after 2.5 s at 8 ft/s2, climbing and descending.
+float miss_of(const TcasLogic& l, const ItfEntry& t, float target_fps) {
+  const float z = l.Own_Tracked_Alt, v = l.Own_Tracked_Alt_Rate;
+  const float climb =
+      separation_at_cpa(l, 2.5f, target_fps, z, v, kInitialAccel, Sense::Climb, t.zint, t.zdint, t);
+  const float descend = separation_at_cpa(l, 2.5f, target_fps, z, v, kInitialAccel, Sense::Descend,
+                                          t.zint, t.zdint, t);
+  return std::min(std::fabs(climb), std::fabs(descend));
+}
+
+CpaSeparations cpa_of(const TcasLogic& l, const ItfEntry& t, Sense sense, float accel) {
+  ItfEntry copy = t;
+  return project_cpa(l, sense, accel, copy);
+}
+
+TEST_F(MultiThreatEncounter, ReversalHitTestOfAThreatDescendingFromAbove) {
+  // U starts 900 ft above and descends at 20 ft/s; L is level 500 ft below. U's own descend
+  // waits behind L's climb (an increase deferral, as in E5), then joins the climb: U is now
+  // climbed through, closing vertically cycle after cycle. Each cycle the multi-threat hit
+  // test of U is worked out here from the state the run finds: its form from the mask (the
+  // corrective of U's sense held: against the other climb, m along the RA flown; otherwise
+  // against the other sense, m the level-off miss), the hit conditions, the history shift,
+  // pending at 3, 5 or 7, and, when a same-form reversal is pending, the settlement's
+  // decision from a, b and c: undo (the climb goes on, increased), carry over or stamp.
+  // With the tracked values the hits come two by two (1, then 3: pending); the first three
+  // reversals are undone, the first one announcing "INCREASE CLIMB"; the fourth, with U
+  // some 240 ft above and 7 s off, stands: U descends, L climbs, both VSL 0.
+  MultiFlight f({{kU, 900, 0, 3, -20}, {kL, -500}});
+  f.fly_to(kDeclared + 2);
+  TcasLogic& l = f.logic();
+  ASSERT_NE(f.track(kU).tf, nullptr);
+  ASSERT_FALSE(is_descend(f.track(kU).tf->ra_word)) << "U has joined the climb";
+  int tests = 0, pendings = 0, undos = 0, stamps = 0;
+  for (int k = kDeclared + 3; k <= kDeclared + 14; ++k) {
+    SCOPED_TRACE(k);
+    bool tested = false, pending = false;
+    int predicted_hits = 0;
+    enum { kNone, kUndo, kCarry, kStamp } decision = kNone;
+    f.cycle({}, [&](TcasLogic& run) {
+      // Copies of the tracks with this cycle's taus, as detection will give them.
+      ItfEntry u = *run.track_file.find(kU);
+      ItfEntry lo = *run.track_file.find(kL);
+      for (ItfEntry* t : {&u, &lo}) {
+        ThreatDetection detection(run, *t);
+        detection.set_detection_thresholds();
+        detection.test_intruder();
+      }
+      if (u.tf == nullptr || lo.tf == nullptr || u.increase_deferral || u.conflict_deferral) return;
+      const bool u_climb = !is_descend(u.tf->ra_word);
+      const bool l_climb = !is_descend(lo.tf->ra_word);
+      const bool same_form = (run.ra_code_mask & (u_climb ? 1 << 1 : 1 << 6)) != 0;
+      if (same_form != (u_climb == l_climb)) return;  // no other qualifies: no test
+      tested = true;
+      float m;
+      if (same_form) {
+        const float v = run.Own_Tracked_Alt_Rate;
+        const float target =
+            u_climb
+                ? (run.target_rate >= kIncreaseRateFps ? kIncreaseRateFps : std::max(v, 25.0f))
+                : (run.target_rate <= -kIncreaseRateFps ? -kIncreaseRateFps : std::min(v, -25.0f));
+        m = miss_of(run, u, target);
+      } else {
+        m = miss_of(run, u, 0);
+      }
+      const bool opposed = std::fabs(run.Own_Tracked_Alt_Rate) > 10 && std::fabs(u.zdint) > 10 &&
+                           (run.Own_Tracked_Alt_Rate > 0) != (u.zdint > 0);
+      const bool hit = std::fabs(u.rz) < std::fabs(u.prev_rz) && std::fabs(m) < 250 - 100 &&
+                       u.alt_firmness >= 2 && u.true_tau > 4 && u.abs_rz < (opposed ? 850 : 600);
+      predicted_hits = (u.mt_hits > 3 ? u.mt_hits - 4 : u.mt_hits) * 2 + (hit ? 1 : 0);
+      pending = predicted_hits == 3 || predicted_hits == 5 || predicted_hits == 7;
+      if (!pending || !same_form) return;
+      // The settlement against L, which had U's former sense (climb).
+      const float A = miss_of(run, u, 0), B = miss_of(run, lo, 0);
+      const float b = std::min(A, B);
+      const float a = std::min(cpa_of(run, lo, Sense::Climb, kInitialAccel).increase_ft,
+                               cpa_of(run, u, Sense::Climb, kInitialAccel).increase_ft);
+      const float c = std::min(cpa_of(run, lo, Sense::Descend, kIncreaseAccel).nominal_ft,
+                               cpa_of(run, u, Sense::Descend, kIncreaseAccel).nominal_ft);
+      if (a + 75 >= b && a + 100 >= c)
+        decision = kUndo;
+      else if (c != 0 && c > b + 75)
+        decision = kCarry;
+      else
+        decision = kStamp;
+    });
+    const ItfEntry& u = f.track(kU);
+    const ItfEntry& lo = f.track(kL);
+    if (!tested) continue;
+    ++tests;
+    EXPECT_EQ(u.prev_rz, u.rz);
+    EXPECT_EQ(u.mt_hits, pending ? 0 : predicted_hits);
+    if (!pending) continue;
+    ++pendings;
+    ASSERT_NE(u.tf, nullptr);
+    ASSERT_NE(lo.tf, nullptr);
+    switch (decision) {
+      case kUndo:
+        ++undos;
+        EXPECT_FALSE(is_descend(u.tf->ra_word)) << "the reversal undone";
+        EXPECT_TRUE(u.mt_increase) << "the former sense increased instead";
+        EXPECT_EQ(f.d.advisory().vs_min, 2500.0f);
+        if (undos == 1) {
+          EXPECT_EQ(f.d.advisory().code, 8) << "INCREASE CLIMB";
+        }
+        break;
+      case kCarry:
+        EXPECT_TRUE(is_descend(u.tf->ra_word));
+        EXPECT_TRUE(is_descend(lo.tf->ra_word)) << "carried over to L";
+        break;
+      case kStamp:
+        ++stamps;
+        EXPECT_TRUE(is_descend(u.tf->ra_word)) << "the reversal stands";
+        EXPECT_FALSE(is_descend(lo.tf->ra_word));
+        EXPECT_EQ(u.last_ra_change, l.now);
+        // A descend and a climb: common VSL 0.
+        EXPECT_EQ(f.d.advisory().vs_min, 0.0f);
+        EXPECT_EQ(f.d.advisory().vs_max, 0.0f);
+        break;
+      case kNone:
+        break;
+    }
+  }
+  EXPECT_GE(tests, 10);
+  EXPECT_GE(pendings, 3);
+  EXPECT_GE(undos, 1);
+  EXPECT_EQ(stamps, 1);
 }
 
 // The limits: more threats or posts than the containers hold. Each case runs in a directory
