@@ -184,6 +184,7 @@ TEST(MultiThreatNewThreats, FirstCycleArbitration) {
     RaWord u_word, l_word;
     Flags u, l;
     std::uint16_t mask;
+    float u_tau = 20;
   };
   const Row rows[] = {
       {"a tie: the second yields and takes the first's word (the first was compared with "
@@ -203,11 +204,19 @@ TEST(MultiThreatNewThreats, FirstCycleArbitration) {
        250, 75, 600, 100, kDescend, kClimb, {false, true}, {}, bit(1)},
       {"not both resolved and no flag: the first-cycle rule defers the yielder, 4.2 passes it on",
        500, 200, 250, 100, kDescend, kClimb, {}, {false, true}, bit(6)},
+      {"level-off misses A = B = MT_ALIM_A exactly: both resolved, so no deferral (U closer in "
+       "time: I 143.3)",
+       300, 200, 300, 100, kDescendVsl0, kClimbVsl0, {}, {}, bit(2) | bit(7), 15},
+      {"an increase beyond M (401.7 > 375) but within A: the yielder waits for the increase",
+       250, 75, 500, -180, kDescend, kClimb, {true, false}, {}, bit(1)},
+      {"a tie of rejected separations: this threat yields, defers itself, and keeps it (4.3 "
+       "needs a larger one)",
+       250, 100, 600, 100, kDescend, kClimb, {}, {false, true}, bit(6)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     MtScene s;
-    ItfEntry* u = s.intruder(0x100, row.u_above);
+    ItfEntry* u = s.intruder(0x100, row.u_above, 0, row.u_tau);
     ItfEntry* lo = s.intruder(0x200, -row.l_below);
     u->rejected_separation = row.u_rejected;
     lo->rejected_separation = row.l_rejected;
@@ -250,6 +259,15 @@ TEST(MultiThreatNewThreats, AgainstAnRaInForce) {
     s.previous(0, 8, 0, 8);
     s.l.Increase_Descend_Inhibit = true;
   };
+  // The mirror: U below holds a corrective climb, the new L above is alone a descend.
+  const auto climb_held = [](int prev_climb, bool climb_inhibit, bool increase_active) {
+    return [=](MtScene& s, ItfEntry*, ItfEntry* lo) {
+      s.previous(8, 0, prev_climb, 0);
+      s.l.own.increase_climb_inhibit = climb_inhibit;
+      s.l.increase_active = increase_active;
+      lo->tf->ra_word = kDescendVsl0;
+    };
+  };
   const Row rows[] = {
       {"rejected separation at MT_ALIM_B: it takes the held word", corrective_two_cycles, 500,
        kDescend, 500, 250, kDescend, kDescend, {}, bit(6),
@@ -266,6 +284,16 @@ TEST(MultiThreatNewThreats, AgainstAnRaInForce) {
          s.l.ra_code_mask = bit(1);
        },
        -500, kClimb, -500, 250, kClimb, kClimb, {}, bit(1), none},
+      {"the climb increase after two corrective cycles covers the new descend threat",
+       climb_held(8, false, false), -500, kClimb, -150, 100, kClimb, kClimb, {}, bit(1),
+       [](MtScene&, ItfEntry*, ItfEntry* lo) { EXPECT_TRUE(lo->mt_increase); }},
+      {"(the own input inhibits a climb increase: the level-off decides, A 150 <= B 500)",
+       climb_held(8, true, false), -500, kClimb, -150, 100, kClimbVsl0, kDescendVsl0, {},
+       bit(2) | bit(7), none},
+      {"(not while an increase is in force)", climb_held(8, true, true), -500, kClimb, -150, 100,
+       kClimb, kClimb, {}, bit(1), none},
+      {"(a climb corrective for one cycle only: increase_deferral)", climb_held(0, false, false),
+       -500, kClimb, -150, 100, kClimb, kDescend, {true, false}, bit(1), none},
       {"without a code of the opposite sense in the mask it is not coordinated",
        [](MtScene& s, ItfEntry*, ItfEntry*) {
          s.previous(0, 8, 0, 8);
@@ -313,6 +341,8 @@ TEST(MultiThreatNewThreats, AgainstAnRaInForce) {
       {"(U 300 ft above cannot reverse (109.6 ft); the deferral is dropped as A <= B)",
        no_descend_increase, 300, kDescend, 150, 100, kDescendVsl0, kClimbVsl0, {},
        bit(2) | bit(7), [](MtScene&, ItfEntry* u, ItfEntry*) { EXPECT_FALSE(u->Reversal); }},
+      {"(A = B = 200: dropped too)", no_descend_increase, 200, kDescend, 200, 100, kDescendVsl0,
+       kClimbVsl0, {}, bit(2) | bit(7), none},
       {"the level outcome defers it when A > B (500 against 150); no reversal is tried",
        no_descend_increase, 150, kDescend, 500, 100, kDescend, kClimb, {false, true}, bit(6),
        [](MtScene& s, ItfEntry* u, ItfEntry*) {
@@ -356,12 +386,20 @@ TEST(MultiThreatDeferred, ContinuingDeferredThreat) {
   };
   const auto none = [](MtScene&, ItfEntry*) {};
   const Row rows[] = {
-      {"N in the other's sense reaches MT_ALIM_B (298.4 ft): it joins, both flags clear",
+      {"N in the other's sense reaches MT_ALIM_B (360.9 ft): it joins, both flags clear",
        [](MtScene&) {}, 500, 100, {false, true}, kDescend, {},
        [](MtScene& s, ItfEntry* lo) {
          EXPECT_EQ(lo->last_ra_change, s.l.now);
          EXPECT_EQ(lo->tf->ra_code, 6);
        }},
+      {"(N 260.9, the increase inhibited: it joins)",
+       [](MtScene& s) { s.l.Increase_Descend_Inhibit = true; }, 500, 200, {false, true}, kDescend,
+       {}, none},
+      {"(N 245.9 falls short: the level outcome, A 215 < B 500, ends the deferral)",
+       [](MtScene& s) { s.l.Increase_Descend_Inhibit = true; }, 500, 215, {false, true},
+       kClimbVsl0, {}, none},
+      {"(A = B: the level outcome ends it too)", [](MtScene&) {}, 500, 500, {false, true},
+       kClimbVsl0, {}, none},
       {"the level outcome keeps it deferred while A > B (500 against 250)", [](MtScene&) {}, 250,
        500, {true, false}, kClimb, {false, true}, none},
       {"(A < B ends the deferral; the word is kept)", [](MtScene&) {}, 600, 500, {false, true},
@@ -512,7 +550,7 @@ TEST(MultiThreatCoordinating, OwnAddressAgainstTheIntrudersAddress) {
        first({250, 600, 0x300, 0x100, 3, 1}, 75, -180), kDescend, kClimb, {false, true}, {},
        none},
       // Deferred coordinating threat.
-      {"deferred, own has the priority, N 298.4 >= MT_ALIM_B: joins with Reversal_Inhibit",
+      {"deferred, own has the priority, N 360.9 >= MT_ALIM_B: joins with Reversal_Inhibit",
        deferred(500, 100, 0x900), kDescend, kDescend, {}, {},
        [](MtScene&) { EXPECT_TRUE(L->Reversal_Inhibit); }},
       {"(own has not: no join; the level-off 100 against 500 ends the deferral as A <= B)",
@@ -520,6 +558,8 @@ TEST(MultiThreatCoordinating, OwnAddressAgainstTheIntrudersAddress) {
        [](MtScene&) { EXPECT_FALSE(L->Reversal_Inhibit); }},
       {"(A 500 > B 150 and U cannot reverse: it stays deferred)", deferred(150, 500, 0x100),
        kDescend, kClimb, {}, {false, true}, none},
+      {"(a level-off resolving both, 500 and 500, ends the deferral)", deferred(500, 500, 0x100),
+       kDescendVsl0, kClimbVsl0, {}, {}, none},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
@@ -1006,6 +1046,8 @@ TEST(MultiThreatReversals, HitsInAlternateCycles) {
     t->prev_rz = -150;
     s.entry(t, kDescend);
     s.entry(o, kClimb);
+    o->increase_deferral = true;
+    o->conflict_deferral = true;
     const auto test = [&] {
       s.step(t, ContinuingThreat, [&](MultiThreatResolution& mt) {
         mt.mt_reversal_test(mt.level_off_miss(*t), MtForm::Opposite, *o->tf);
@@ -1018,10 +1060,12 @@ TEST(MultiThreatReversals, HitsInAlternateCycles) {
     test();  // n + 1: no closer
     EXPECT_EQ(t->mt_hits, 2);
     EXPECT_FALSE(t->reversal_pending);
+    EXPECT_TRUE(o->conflict_deferral);
     s.set_vertical(t, 130, 0);
     test();  // n + 2
     EXPECT_EQ(t->mt_hits, 0);
     EXPECT_TRUE(t->reversal_pending);
+    EXPECT_FALSE(o->increase_deferral || o->conflict_deferral);  // the other's deferrals end
     EXPECT_EQ(t->tf->ra_word, kClimb);  // flipped, shared with O
     EXPECT_EQ(t->Reversal, !mt_changed);
     EXPECT_EQ(t->last_ra_change, s.l.now);
@@ -1093,6 +1137,11 @@ TEST(MultiThreatReversals, SettleAgainstTheFormerSense) {
        3, 0x100, 1, 0x200, none, Stamp},
       {"(of higher address: carried over, O inhibited)", -500, -500, 3, 0x100, 1, 0x900, none,
        Carry},
+      {"a coordinating T of lower address than own: c is N3 alone (909.6 against N4 159.6): "
+       "carried over",
+       250, -500, 1, 0x100, 3, 0x200, none, Carry},
+      {"(not coordinating: c = N4 159.6 < b + 75: stamp)", 250, -500, 3, 0x100, 3, 0x200, none,
+       Stamp},
       {"a coordinating T without Reversal_Inhibit is not undone: stamp (c -90.4)", 500, 500, 1,
        0x900, 3, 0x200, none, Stamp},
       {"(with Reversal_Inhibit: undo)", 500, 500, 1, 0x900, 3, 0x200,
@@ -1162,6 +1211,8 @@ TEST(MultiThreatReversals, SettleWithTheSharedSense) {
       {"c' 0 (a coordinating O of lower address), a' -90.4 <= b + 75: undo", -500, -500, 3, 1,
        0x100, false, Undo},
       {"(c' 0, both above: a' 909.6 > b + 75: stamp)", 500, 500, 3, 1, 0x100, false, Stamp},
+      {"(c' 0, both 190 below: a' 219.6 within b + 75 = 265: undo)", -190, -190, 3, 1, 0x100,
+       false, Undo},
       {"a' and c' both within b + 75 (109.6 against 375): undo", 300, -300, 3, 3, 0x200, false,
        Undo},
       {"both below: c' 909.6 > a' -90.4: O reverses instead, to the climb", -500, -500, 3, 3,
