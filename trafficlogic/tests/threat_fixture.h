@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,11 +213,15 @@ class EncounterDriver {
   // One cycle: the own update, the reports (none: the intruders are not seen), the run.
   // Each report comes with a display record, filled by the run, which also fills the
   // advisory and display state records (they start as a reset leaves them).
-  void cycle(const TCAS_own_input& own, const std::vector<TCAS_intruder_input>& reports) {
+  // `before_run`, when given, sees the instance as the run will find it (inputs taken,
+  // the previous cycle's composite still in place).
+  void cycle(const TCAS_own_input& own, const std::vector<TCAS_intruder_input>& reports,
+             const std::function<void(TcasLogic&)>& before_run = {}) {
     TCAS_update_own(logic_.get(), &own);
     displays_.assign(reports.size(), TCAS_intruder_display{});
     for (std::size_t i = 0; i < reports.size(); ++i)
       TCAS_update_intruder(logic_.get(), &reports[i], &displays_[i]);
+    if (before_run) before_run(*logic_);
     TCAS_run(logic_.get(), &advisory_, &state_);
     ++cycles_;
   }
