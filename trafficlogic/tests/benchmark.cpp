@@ -13,34 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_count.h"
 #include "trafficlogic/tcas.h"
-
-// Allocation counting for the whole program, library objects included.
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size != 0 ? size : 1);
-}
-// The allocations above come from malloc, so free is their match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -125,8 +101,7 @@ Result run(int n, int threats, int cycles) {
   Result result;
   double total_s = 0;
   int all_new_before = 0;  // the threats of the previous cycle that were not yet RAs
-  g_allocations = 0;
-  g_counting = true;
+  tcas::test::start_counting_allocations();
   for (int k = 0; k < kWarmup + cycles; ++k) {
     if (threats == 5 && k % kRound == 0) {
       // A new group: fresh addresses; the group before stops reporting and is terminated.
@@ -158,8 +133,7 @@ Result run(int n, int threats, int cycles) {
     for (int i = 0; i < threats; ++i)
       all_new_before += !displays[i].filled || threat_class(displays[i]) != 3;
   }
-  g_counting = false;
-  result.allocations = g_allocations;
+  result.allocations = tcas::test::stop_counting_allocations();
   result.us_per_cycle = result.timed > 0 ? 1e6 * total_s / result.timed : 0;
   TCAS_delete(h);
   return result;
@@ -191,12 +165,13 @@ Pair best_of_five(int n, bool with_five, int cycles) {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-  g_counting = true;
+  tcas::test::start_counting_allocations();
   TcasLogic* probe = TCAS_new(0);
-  g_counting = false;
+  const long probe_allocations = tcas::test::stop_counting_allocations();
   TCAS_delete(probe);
-  if (g_allocations != 1) {
-    std::printf("allocation count does not see the library (%ld for TCAS_new)\n", g_allocations);
+  if (probe_allocations != 1) {
+    std::printf("allocation count does not see the library (%ld for TCAS_new)\n",
+                probe_allocations);
     return 2;
   }
   std::printf(

@@ -33,27 +33,7 @@ struct MtScene {
   TcasLogic& l = *logic;
   std::vector<WorkingListEntry*> posts;
 
-  MtScene() {
-    l.now = 10;
-    l.Effective_SL = 4;
-    l.RA_MODE = true;
-    l.surveillance_enabled = true;
-    l.tcas_operational = true;
-    l.Alt_Layer = 3;
-    l.alim = 350;
-    l.zthr = 600;
-    l.alim_forced_sense = 200;
-    l.ground_level = kNoGround;
-    l.Climb_Inhibit = false;
-    l.Descend_Inhibit = false;
-    l.Increase_Descend_Inhibit = false;
-    l.Own_Tracked_Alt = 8000;
-    l.Own_Tracked_Alt_Rate = 0;
-    l.ra_mode_start = -100;
-    l.last_new_ra_time = -100;
-    l.corrective_start_time = -100;
-    l.own_address = 0x500;
-  }
+  MtScene() { level_own_at_8000(l, 10); }
 
   ItfEntry* intruder(int address, float above_ft, float rate_fps = 0, float tau = 20) {
     ItfEntry* t = hook::add_track(l, address, address & 0xFF);

@@ -10,35 +10,11 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "tcas_hook.h"
-
-// Allocation counting for the whole test program, library objects included.
-namespace {
-bool g_counting = false;
-int g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size != 0 ? size : 1);
-}
-// The allocations above come from malloc, so free is their match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace tcas {
 namespace {
@@ -1214,19 +1190,16 @@ TEST_F(SurveillanceTest, EveryNodeListAndTrackerTimeIsRebased) {
 // No allocation per cycle
 
 TEST_F(SurveillanceTest, CyclesAllocateNothing) {
-  g_allocations = 0;
-  g_counting = true;
+  tcas::test::start_counting_allocations();
   Instance logic(TCAS_new(0));
-  g_counting = false;
-  ASSERT_EQ(g_allocations, 1) << "the count sees the library: the instance is its one allocation";
+  ASSERT_EQ(tcas::test::stop_counting_allocations(), 1) << "the count sees the library: the instance is its one allocation";
   std::vector<TCAS_intruder_input> inputs;
   for (int i = 0; i < kMaxTracks; ++i)
     inputs.push_back(intruder(0x100 + i, 8000.0f + 50 * i, 3000 + 10.0f * i, 0.03f * i));
   std::vector<TCAS_intruder_display> displays(inputs.size());
   TCAS_advisory adv{};
   TCAS_display_state state{};
-  g_allocations = 0;
-  g_counting = true;
+  tcas::test::start_counting_allocations();
   for (int k = 0; k < 30; ++k) {
     own_update(*logic);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -1235,8 +1208,7 @@ TEST_F(SurveillanceTest, CyclesAllocateNothing) {
     }
     TCAS_run(logic.get(), &adv, &state);
   }
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(tcas::test::stop_counting_allocations(), 0);
   EXPECT_EQ(logic->track_file.size(), kMaxTracks);
   EXPECT_EQ(logic->node_pool.used(), kMaxTracks);
 }

@@ -20,35 +20,40 @@ namespace tcas::threat {
 
 inline constexpr float kNoGround = -100000.0f;
 
-// An instance made by TCAS_new in RA mode at a level, with one live track (address 0x100,
-// aircraft number 1) and the own state of a level aircraft at 8000 ft in layer 3 (alim
-// 350 ft, zthr 600 ft, alim_forced_sense 200 ft), no ground reference and no inhibits.
-// Tests set what their case needs on top.
+// The own state of a level aircraft at 8000 ft in RA mode at a level, in layer 3 (alim
+// 350 ft, zthr 600 ft, alim_forced_sense 200 ft), no ground reference, no inhibits, RA
+// mode and the last RAs long past, own address 0x500.
+inline void level_own_at_8000(TcasLogic& l, float now, int sl = 4) {
+  l.now = now;
+  l.Effective_SL = sl;
+  l.RA_MODE = true;
+  l.surveillance_enabled = true;
+  l.tcas_operational = true;
+  l.Alt_Layer = 3;
+  l.alim = 350;
+  l.zthr = 600;
+  l.alim_forced_sense = 200;
+  l.ground_level = kNoGround;
+  l.Climb_Inhibit = false;
+  l.Descend_Inhibit = false;
+  l.Increase_Descend_Inhibit = false;
+  l.Own_Tracked_Alt = 8000;
+  l.Own_Tracked_Alt_Rate = 0;
+  l.ra_mode_start = -100;
+  l.last_new_ra_time = -100;
+  l.corrective_start_time = -100;
+  l.own_address = 0x500;
+}
+
+// An instance made by TCAS_new with that own state and one live track (address 0x100,
+// aircraft number 1). Tests set what their case needs on top.
 struct Scene {
   hook::Instance logic{TCAS_new(0)};
   TcasLogic& l = *logic;
   ItfEntry* itf = nullptr;
 
   explicit Scene(int sl = 4) {
-    l.now = 1;
-    l.Effective_SL = sl;
-    l.RA_MODE = true;
-    l.surveillance_enabled = true;
-    l.tcas_operational = true;
-    l.Alt_Layer = 3;
-    l.alim = 350;
-    l.zthr = 600;
-    l.alim_forced_sense = 200;
-    l.ground_level = kNoGround;
-    l.Climb_Inhibit = false;
-    l.Descend_Inhibit = false;
-    l.Increase_Descend_Inhibit = false;
-    l.Own_Tracked_Alt = 8000;
-    l.Own_Tracked_Alt_Rate = 0;
-    l.ra_mode_start = -100;
-    l.last_new_ra_time = -100;
-    l.corrective_start_time = -100;
-    l.own_address = 0x500;
+    level_own_at_8000(l, 1, sl);
     itf = hook::add_track(l, 0x100, 1);
     ItfEntry& t = *itf;
     t.sl = sl;
