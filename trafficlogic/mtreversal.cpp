@@ -75,11 +75,10 @@ float MultiThreatResolution::flown_miss() const {
   if (is_descend(r.word) && o.Descend_Inhibit)
     target = 0;
   else if (!is_descend(r.word))
-    target = o.target_rate >= kIncreaseRateFps ? kIncreaseRateFps
-                                               : std::max(v, kCorrectiveRateFps);
+    target = o.target_rate >= kIncreaseRateFps ? kIncreaseRateFps : std::max(v, kCorrectiveRateFps);
   else
-    target = o.target_rate <= -kIncreaseRateFps ? -kIncreaseRateFps
-                                                : std::min(v, -kCorrectiveRateFps);
+    target =
+        o.target_rate <= -kIncreaseRateFps ? -kIncreaseRateFps : std::min(v, -kCorrectiveRateFps);
   const float z = o.Own_Tracked_Alt;
   const float climb = separation_at_cpa(o, kFurtherDelayForMissS, target, z, v, kInitialAccel,
                                         Sense::Climb, t.zint, t.zdint, t);
@@ -108,16 +107,19 @@ void MultiThreatResolution::joint_reversal() {
     const bool climb = !is_descend(word);
     // Every pair must have own on the wrong side of its intruder for the RA it flies.
     const bool wrong_side =
-        climb ? code1 && (it.rz <= -kWrongSideFt || (it.true_tau > kFarTauS && it.rz <= -kWrongSideNearFt))
-              : code6 && (it.rz >= kWrongSideFt || (it.true_tau > kFarTauS && it.rz >= kWrongSideNearFt));
+        climb
+            ? code1 &&
+                  (it.rz <= -kWrongSideFt || (it.true_tau > kFarTauS && it.rz <= -kWrongSideNearFt))
+            : code6 &&
+                  (it.rz >= kWrongSideFt || (it.true_tau > kFarTauS && it.rz >= kWrongSideNearFt));
     if (!wrong_side) return;
     float current;
     float reversed;
     if (climb) {
       current = separation_at_cpa(o, kFurtherDelayForMissS, std::max(v, kCorrectiveRateFps), z, v,
                                   kInitialAccel, Sense::Climb, it.zint, it.zdint, it);
-      reversed = separation_at_cpa(o, kFurtherDelayForMissS, std::min(v, -kCorrectiveRateFps), z,
-                                   v, kIncreaseAccel, Sense::Descend, it.zint, it.zdint, it);
+      reversed = separation_at_cpa(o, kFurtherDelayForMissS, std::min(v, -kCorrectiveRateFps), z, v,
+                                   kIncreaseAccel, Sense::Descend, it.zint, it.zdint, it);
     } else {
       const float target = o.Descend_Inhibit ? 0 : std::min(v, -kCorrectiveRateFps);
       current = separation_at_cpa(o, kFurtherDelayForMissS, target, z, v, kInitialAccel,
@@ -155,10 +157,10 @@ void MultiThreatResolution::mt_reversal_test(float m, MtForm form, TfEntry& othe
   if (t.mt_hits > 3) t.mt_hits -= 4;
   t.mt_hits *= 2;
   const float v = o.Own_Tracked_Alt_Rate;
-  const float threshold = std::fabs(v) > kLevelFps && std::fabs(t.zdint) > kLevelFps &&
-                                  (v > 0) != (t.zdint > 0)
-                              ? kOpposedCrossingFt
-                              : kNoCrossingFt;
+  const float threshold =
+      std::fabs(v) > kLevelFps && std::fabs(t.zdint) > kLevelFps && (v > 0) != (t.zdint > 0)
+          ? kOpposedCrossingFt
+          : kNoCrossingFt;
   const bool hit = std::fabs(t.rz) < std::fabs(t.prev_rz) &&
                    std::fabs(m) < alim_b() - kHitMarginFt && t.alt_firmness >= 2 &&
                    t.true_tau > kLastReversalTauS && t.abs_rz < threshold;

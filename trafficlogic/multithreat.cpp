@@ -240,13 +240,16 @@ void MultiThreatResolution::try_reverse_other(TfEntry& other) {
 
 // New threats
 
+bool MultiThreatResolution::opposite_sense_held() const {
+  const std::uint16_t opposite_codes = is_descend(rec_.word) ? kClimbCodesMask : kDescendCodesMask;
+  return (rec_.owner.ra_code_mask & opposite_codes) != 0;
+}
+
 void MultiThreatResolution::new_threat_with_ra_held() {
   MtRecord& r = rec_;
   ItfEntry& t = *r.itf;
+  if (!opposite_sense_held()) return;
   const Sense this_sense = sense_of(r.word);
-  const std::uint16_t opposite_codes =
-      this_sense == Sense::Descend ? kClimbCodesMask : kDescendCodesMask;
-  if ((r.owner.ra_code_mask & opposite_codes) == 0) return;
   const Sense other_sense = opposite(this_sense);
   for (TfEntry* other : others(other_sense)) {
     // Little is lost by taking the sense in force: join it.
@@ -296,9 +299,8 @@ void MultiThreatResolution::first_cycle() {
     ItfEntry& ot = *other->itf;
     // The threat whose rejected sense would leave less separation keeps its sense; a tie
     // makes this one yield. A coordinating other of lower address than own keeps its sense.
-    const bool other_yields_here =
-        t.rejected_separation < ot.rejected_separation &&
-        !(coordinating(ot) && o.own_address > ot.address);
+    const bool other_yields_here = t.rejected_separation < ot.rejected_separation &&
+                                   !(coordinating(ot) && o.own_address > ot.address);
     if (other_yields_here)
       other_yields(*other);
     else
@@ -364,10 +366,8 @@ void MultiThreatResolution::deferred_threat() {
 void MultiThreatResolution::coordinating_with_ra_held() {
   MtRecord& r = rec_;
   ItfEntry& t = *r.itf;
+  if (!opposite_sense_held()) return;
   const Sense this_sense = sense_of(r.word);
-  const std::uint16_t opposite_codes =
-      this_sense == Sense::Descend ? kClimbCodesMask : kDescendCodesMask;
-  if ((r.owner.ra_code_mask & opposite_codes) == 0) return;
   for (TfEntry* other : others(opposite(this_sense))) {
     if (own_has_priority(t) && t.rejected_separation >= alim_b()) {
       take_word(*other, true);

@@ -86,6 +86,8 @@ class MultiThreatResolution {
   bool increase_inhibited_for(Sense sense) const;
   bool two_cycle_corrective() const;
   bool ra_in_force() const;  // the previous cycle's composite held an RA
+  // The code mask holds a code of the sense opposite to the working word's.
+  bool opposite_sense_held() const;
   // Smallest |separation| of a level-off at 8 ft/s2 after 2.5 s against one intruder.
   float level_off_miss(const ItfEntry& itf) const;
 

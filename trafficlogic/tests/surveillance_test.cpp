@@ -1192,7 +1192,8 @@ TEST_F(SurveillanceTest, EveryNodeListAndTrackerTimeIsRebased) {
 TEST_F(SurveillanceTest, CyclesAllocateNothing) {
   tcas::test::start_counting_allocations();
   Instance logic(TCAS_new(0));
-  ASSERT_EQ(tcas::test::stop_counting_allocations(), 1) << "the count sees the library: the instance is its one allocation";
+  ASSERT_EQ(tcas::test::stop_counting_allocations(), 1)
+      << "the count sees the library: the instance is its one allocation";
   std::vector<TCAS_intruder_input> inputs;
   for (int i = 0; i < kMaxTracks; ++i)
     inputs.push_back(intruder(0x100 + i, 8000.0f + 50 * i, 3000 + 10.0f * i, 0.03f * i));
