@@ -23,7 +23,7 @@ enum class FieldType {
   HundredthsFt,  // int32 field in hundredths of a foot, given in feet
 };
 
-struct FieldSpec {
+struct FieldFormat {
   const char* key;
   std::size_t offset;
   FieldType type;
@@ -31,7 +31,7 @@ struct FieldSpec {
 
 // The fields both own records share, and both intruder records.
 template <class Record>
-constexpr std::array<FieldSpec, 16> own_fields() {
+constexpr std::array<FieldFormat, 16> own_fields() {
   return {{
       {"alt", offsetof(Record, alt), FieldType::Real},
       {"radio_alt", offsetof(Record, radio_alt), FieldType::Real},
@@ -53,7 +53,7 @@ constexpr std::array<FieldSpec, 16> own_fields() {
 }
 
 template <class Record>
-constexpr std::array<FieldSpec, 9> intruder_fields() {
+constexpr std::array<FieldFormat, 9> intruder_fields() {
   return {{
       {"address", offsetof(Record, address), FieldType::Integer},
       {"alt", offsetof(Record, alt), FieldType::Real},
@@ -69,47 +69,47 @@ constexpr std::array<FieldSpec, 9> intruder_fields() {
 
 constexpr auto kOwnFields = own_fields<TCAS_own_input>();
 constexpr auto kGeodeticOwnFields = own_fields<TCAS_LLA_own_input>();
-constexpr FieldSpec kGeodeticOwnExtra[] = {
+constexpr FieldFormat kGeodeticOwnExtra[] = {
     {"latitude", offsetof(TCAS_LLA_own_input, latitude), FieldType::Real},
     {"longitude", offsetof(TCAS_LLA_own_input, longitude), FieldType::Real},
     {"heading", offsetof(TCAS_LLA_own_input, heading), FieldType::Real},
 };
 constexpr auto kIntruderFields = intruder_fields<TCAS_intruder_input>();
-constexpr FieldSpec kIntruderExtra[] = {
+constexpr FieldFormat kIntruderExtra[] = {
     {"range", offsetof(TCAS_intruder_input, range), FieldType::Real},
     {"bearing", offsetof(TCAS_intruder_input, bearing), FieldType::Degrees},
     {"range_valid", offsetof(TCAS_intruder_input, range_valid), FieldType::Integer},
     {"bearing_valid", offsetof(TCAS_intruder_input, bearing_valid), FieldType::Integer},
 };
 constexpr auto kGeodeticIntruderFields = intruder_fields<TCAS_LLA_intruder_input>();
-constexpr FieldSpec kGeodeticIntruderExtra[] = {
+constexpr FieldFormat kGeodeticIntruderExtra[] = {
     {"latitude", offsetof(TCAS_LLA_intruder_input, latitude), FieldType::Real},
     {"longitude", offsetof(TCAS_LLA_intruder_input, longitude), FieldType::Real},
 };
 
-struct RecordSpec {
+struct RecordFormat {
   const char* keyword;
   RecordKind kind;
-  std::span<const FieldSpec> common;
-  std::span<const FieldSpec> extra;
+  std::span<const FieldFormat> common;
+  std::span<const FieldFormat> extra;
 };
 
-const RecordSpec kRecords[] = {
+const RecordFormat kRecords[] = {
     {"own", RecordKind::Own, kOwnFields, {}},
     {"lla_own", RecordKind::GeodeticOwn, kGeodeticOwnFields, kGeodeticOwnExtra},
     {"intruder", RecordKind::Intruder, kIntruderFields, kIntruderExtra},
     {"lla_intruder", RecordKind::GeodeticIntruder, kGeodeticIntruderFields, kGeodeticIntruderExtra},
 };
 
-const RecordSpec& spec_of(RecordKind kind) {
-  for (const RecordSpec& spec : kRecords)
-    if (spec.kind == kind) return spec;
+const RecordFormat& format_of(RecordKind kind) {
+  for (const RecordFormat& format : kRecords)
+    if (format.kind == kind) return format;
   return kRecords[0];
 }
 
-const FieldSpec* find_field(const RecordSpec& spec, const std::string& key) {
-  for (const auto& fields : {spec.common, spec.extra})
-    for (const FieldSpec& field : fields)
+const FieldFormat* find_field(const RecordFormat& format, const std::string& key) {
+  for (const auto& fields : {format.common, format.extra})
+    for (const FieldFormat& field : fields)
       if (key == field.key) return &field;
   return nullptr;
 }
@@ -131,10 +131,10 @@ bool to_number(const std::string& text, FieldType type, double& value) {
 
 template <class Record>
 void apply_fields(const Report& report, Record& record) {
-  const RecordSpec& spec = spec_of(report.kind);
+  const RecordFormat& format = format_of(report.kind);
   auto* bytes = reinterpret_cast<unsigned char*>(&record);
   for (const Field& field : report.fields) {
-    const FieldSpec* f = find_field(spec, field.key);
+    const FieldFormat* f = find_field(format, field.key);
     if (f == nullptr) continue;  // rejected when read
     switch (f->type) {
       case FieldType::Real: {
@@ -186,10 +186,10 @@ bool parse_encounter(const std::string& text, Encounter& encounter, std::string&
     std::istringstream words(strip_comment(raw));
     std::string keyword;
     if (!(words >> keyword)) continue;
-    const RecordSpec* spec = nullptr;
-    for (const RecordSpec& candidate : kRecords)
-      if (keyword == candidate.keyword) spec = &candidate;
-    if (spec == nullptr && keyword != "tcas" && keyword != "reset" && keyword != "cycle")
+    const RecordFormat* format = nullptr;
+    for (const RecordFormat& candidate : kRecords)
+      if (keyword == candidate.keyword) format = &candidate;
+    if (format == nullptr && keyword != "tcas" && keyword != "reset" && keyword != "cycle")
       return fail("unknown keyword '" + keyword + "'");
     std::vector<std::pair<std::string, std::string>> pairs;
     std::string word;
@@ -229,9 +229,9 @@ bool parse_encounter(const std::string& text, Encounter& encounter, std::string&
     }
 
     if (encounter.cycles.empty()) return fail("'" + keyword + "' before the first 'cycle'");
-    Report report{spec->kind, {}, line_no};
+    Report report{format->kind, {}, line_no};
     for (const auto& [key, value] : pairs) {
-      const FieldSpec* field = find_field(*spec, key);
+      const FieldFormat* field = find_field(*format, key);
       if (field == nullptr) return fail("'" + keyword + "' has no field '" + key + "'");
       double number = 0;
       if (!to_number(value, field->type, number))
@@ -239,7 +239,7 @@ bool parse_encounter(const std::string& text, Encounter& encounter, std::string&
       report.fields.push_back({key, number});
     }
     Cycle& cycle = encounter.cycles.back();
-    const bool own = spec->kind == RecordKind::Own || spec->kind == RecordKind::GeodeticOwn;
+    const bool own = format->kind == RecordKind::Own || format->kind == RecordKind::GeodeticOwn;
     if (own) {
       if (!cycle.own.empty()) return fail("a cycle has one own state");
       if (!cycle.intruders.empty()) return fail("the own state comes before the intruders");
