@@ -37,7 +37,7 @@ constexpr std::uint16_t kCorrectiveCodes = kCode1 | kCode6;
 
 // The entry's word counts toward the composite: it has a track and no deferral.
 bool counts(const TfEntry& tf) {
-  return tf.itf != nullptr && !tf.itf->increase_deferral && !tf.itf->conflict_deferral;
+  return tf.itf != nullptr && !tf.itf->deferred();
 }
 
 }  // namespace
@@ -215,9 +215,7 @@ void CompositeAdvisory::test_crossing(ItfEntry& t) {
   const bool crossing_geometry = climb ? t.rz <= -kCrossingFt : t.rz >= kCrossingFt;
   const bool flagged = t.Int_Cross || t.Own_Cross;
   if (crossing_geometry && !flagged) {
-    if ((word & (kRaNegative | kRaNonZeroLimit)) == 0 && !t.increase_deferral &&
-        !t.conflict_deferral)
-      o.composite_crossing = true;
+    if ((word & (kRaNegative | kRaNonZeroLimit)) == 0 && !t.deferred()) o.composite_crossing = true;
     // Who crosses whom: own, when the intruder is level or already on own's far side of
     // where it will be; the intruder otherwise.
     const float T = std::min(TAU_CAP[t.sl], t.true_tau);

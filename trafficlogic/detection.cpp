@@ -55,6 +55,13 @@ void count_threats(TcasLogic& owner) {
 
 }  // namespace
 
+float crossing_threshold_for(float own_rate, float intruder_rate) {
+  return std::fabs(own_rate) > kLevelFps && std::fabs(intruder_rate) > kLevelFps &&
+                 opposite_signs(own_rate, intruder_rate)
+             ? kOpposedCrossingFt
+             : kNoCrossingFt;
+}
+
 float project_separation(float rz, float rzd, float true_tau, float modified_tau, float cap) {
   const float p1 = rz + rzd * std::min(cap, true_tau);
   const float p2 = rz + rzd * std::min(cap, modified_tau);
@@ -109,9 +116,7 @@ void ThreatDetection::set_detection_thresholds() {
     vertical_tau_threshold_ = VTAU[sl];
   else
     vertical_tau_threshold_ = coordinating ? TAU_OPPOSED_COORD[sl] : TAU_OPPOSED[sl];
-  crossing_threshold_ = std::fabs(v) > kLevelFps && std::fabs(w) > kLevelFps && opposite_signs(v, w)
-                            ? kOpposedCrossingFt
-                            : kNoCrossingFt;
+  crossing_threshold_ = crossing_threshold_for(v, w);
 }
 
 void ThreatDetection::test_intruder() {

@@ -13,6 +13,10 @@ namespace tcas {
 // Posts this cycle's threats in track-list (creation) order, then counts them.
 void detect_threats(TcasLogic& owner);
 
+// The altitude difference within which own may cross an intruder: 850 ft when own and the
+// intruder both move vertically (more than 10 ft/s) in opposite directions, else 600 ft.
+float crossing_threshold_for(float own_rate, float intruder_rate);
+
 // Projected vertical separation: rz carried along rzd to both taus (each capped); 0 when
 // the two projections lie on both sides of zero or touch it, else the one nearer zero.
 float project_separation(float rz, float rzd, float true_tau, float modified_tau, float cap);

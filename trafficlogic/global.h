@@ -248,6 +248,8 @@ struct ItfEntry {
 
   // Takes this entry's post out of the working list (the entry goes away mid-cycle).
   void take_post_out(WorkingList& posts);
+  // Either deferral flag withholds this threat's RA from the composite advisory.
+  bool deferred() const { return increase_deferral || conflict_deferral; }
 };
 
 // A threat under resolution. While the entry is free, `next` links the free list.

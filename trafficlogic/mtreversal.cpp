@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "detection.h"
 #include "instance.h"
 #include "multithreat.h"
 #include "strength.h"
@@ -14,31 +15,19 @@ namespace tcas {
 
 namespace {
 
-constexpr float kFurtherDelayForMissS = 2.5f;
 constexpr float kNoSeparationFt = 100000;  // start of the joint reversal's minima
 constexpr float kWrongSideFt = 200;        // own beyond the intruder for its RA by this much
 constexpr float kWrongSideNearFt = 100;    // or by this much while the threat is still far off
 constexpr float kFarTauS = 10;
 constexpr float kLastReversalTauS = 4;
 constexpr float kHitMarginFt = 100;  // a hit needs a miss this far below MT_ALIM_B
-constexpr float kNoCrossingFt = 600;
-constexpr float kOpposedCrossingFt = 850;
-constexpr float kLevelFps = 10;
 
 // ra_code_mask bits of single codes.
 constexpr std::uint16_t kCode1 = 1u << 1;  // corrective climb
 constexpr std::uint16_t kCode6 = 1u << 6;  // corrective descend
 
-Sense sense_of(RaWord word) {
-  return is_descend(word) ? Sense::Descend : Sense::Climb;
-}
-
 RaWord flipped(RaWord word) {
   return static_cast<RaWord>(word ^ kRaDescend);
-}
-
-bool coordinating(const ItfEntry& itf) {
-  return itf.equipage == 1;
 }
 
 bool hits_three_five_seven(int h) {
@@ -69,7 +58,6 @@ void MultiThreatResolution::continuing_threat() {
 float MultiThreatResolution::flown_miss() const {
   const MtRecord& r = rec_;
   const TcasLogic& o = r.owner;
-  const ItfEntry& t = *r.itf;
   const float v = o.Own_Tracked_Alt_Rate;
   float target;
   if (is_descend(r.word) && o.Descend_Inhibit)
@@ -79,12 +67,7 @@ float MultiThreatResolution::flown_miss() const {
   else
     target =
         o.target_rate <= -kIncreaseRateFps ? -kIncreaseRateFps : std::min(v, -kCorrectiveRateFps);
-  const float z = o.Own_Tracked_Alt;
-  const float climb = separation_at_cpa(o, kFurtherDelayForMissS, target, z, v, kInitialAccel,
-                                        Sense::Climb, t.zint, t.zdint, t);
-  const float descend = separation_at_cpa(o, kFurtherDelayForMissS, target, z, v, kInitialAccel,
-                                          Sense::Descend, t.zint, t.zdint, t);
-  return std::min(std::fabs(climb), std::fabs(descend));
+  return miss_distance(*r.itf, target);
 }
 
 void MultiThreatResolution::joint_reversal() {
@@ -116,15 +99,15 @@ void MultiThreatResolution::joint_reversal() {
     float current;
     float reversed;
     if (climb) {
-      current = separation_at_cpa(o, kFurtherDelayForMissS, std::max(v, kCorrectiveRateFps), z, v,
+      current = separation_at_cpa(o, kFurtherDelayS, std::max(v, kCorrectiveRateFps), z, v,
                                   kInitialAccel, Sense::Climb, it.zint, it.zdint, it);
-      reversed = separation_at_cpa(o, kFurtherDelayForMissS, std::min(v, -kCorrectiveRateFps), z, v,
+      reversed = separation_at_cpa(o, kFurtherDelayS, std::min(v, -kCorrectiveRateFps), z, v,
                                    kIncreaseAccel, Sense::Descend, it.zint, it.zdint, it);
     } else {
       const float target = o.Descend_Inhibit ? 0 : std::min(v, -kCorrectiveRateFps);
-      current = separation_at_cpa(o, kFurtherDelayForMissS, target, z, v, kInitialAccel,
-                                  Sense::Descend, it.zint, it.zdint, it);
-      reversed = separation_at_cpa(o, kFurtherDelayForMissS, std::max(v, kCorrectiveRateFps), z, v,
+      current = separation_at_cpa(o, kFurtherDelayS, target, z, v, kInitialAccel, Sense::Descend,
+                                  it.zint, it.zdint, it);
+      reversed = separation_at_cpa(o, kFurtherDelayS, std::max(v, kCorrectiveRateFps), z, v,
                                    kIncreaseAccel, Sense::Climb, it.zint, it.zdint, it);
     }
     r.current_min = std::min(r.current_min, current);
@@ -156,11 +139,7 @@ void MultiThreatResolution::mt_reversal_test(float m, MtForm form, TfEntry& othe
   ItfEntry& t = *r.itf;
   if (t.mt_hits > 3) t.mt_hits -= 4;
   t.mt_hits *= 2;
-  const float v = o.Own_Tracked_Alt_Rate;
-  const float threshold =
-      std::fabs(v) > kLevelFps && std::fabs(t.zdint) > kLevelFps && (v > 0) != (t.zdint > 0)
-          ? kOpposedCrossingFt
-          : kNoCrossingFt;
+  const float threshold = crossing_threshold_for(o.Own_Tracked_Alt_Rate, t.zdint);
   const bool hit = std::fabs(t.rz) < std::fabs(t.prev_rz) &&
                    std::fabs(m) < alim_b() - kHitMarginFt && t.alt_firmness >= 2 &&
                    t.true_tau > kLastReversalTauS && t.abs_rz < threshold;

@@ -17,19 +17,6 @@ namespace tcas {
 namespace {
 
 constexpr int kCorrective = 8;  // strength rank of a corrective RA
-constexpr float kLevelOffDelayS = 2.5f;
-
-Sense sense_of(RaWord word) {
-  return is_descend(word) ? Sense::Descend : Sense::Climb;
-}
-
-bool deferred(const ItfEntry& itf) {
-  return itf.increase_deferral || itf.conflict_deferral;
-}
-
-bool coordinating(const ItfEntry& itf) {
-  return itf.equipage == 1;
-}
 
 }  // namespace
 
@@ -76,7 +63,7 @@ void MultiThreatResolution::dispatch() {
   }
   if (r.wle->status != ContinuingThreat) return;
   if (!coordinating(t)) {
-    if (deferred(t) && !t.reversal_pending)
+    if (t.deferred() && !t.reversal_pending)
       deferred_threat();
     else if (t.reversal_pending)
       reversed_threat();
@@ -159,13 +146,13 @@ MultiThreatResolution::EntryList MultiThreatResolution::active_entries() const {
 
 // Shared tests
 
-float MultiThreatResolution::level_off_miss(const ItfEntry& itf) const {
+float MultiThreatResolution::miss_distance(const ItfEntry& itf, float target_fps) const {
   const TcasLogic& o = rec_.owner;
   const float z = o.Own_Tracked_Alt;
   const float v = o.Own_Tracked_Alt_Rate;
-  const float climb = separation_at_cpa(o, kLevelOffDelayS, 0, z, v, kInitialAccel, Sense::Climb,
-                                        itf.zint, itf.zdint, itf);
-  const float descend = separation_at_cpa(o, kLevelOffDelayS, 0, z, v, kInitialAccel,
+  const float climb = separation_at_cpa(o, kFurtherDelayS, target_fps, z, v, kInitialAccel,
+                                        Sense::Climb, itf.zint, itf.zdint, itf);
+  const float descend = separation_at_cpa(o, kFurtherDelayS, target_fps, z, v, kInitialAccel,
                                           Sense::Descend, itf.zint, itf.zdint, itf);
   return std::min(std::fabs(climb), std::fabs(descend));
 }
@@ -178,6 +165,11 @@ void MultiThreatResolution::level_off_test(TfEntry& other) {
   if (r.both_resolved) r.itf->conflict_deferral = false;
 }
 
+bool MultiThreatResolution::level_off_suffices(float M) const {
+  const MtRecord& r = rec_;
+  return r.I <= r.A && r.I <= M && r.A >= alim_a() && M >= alim_a();
+}
+
 void MultiThreatResolution::increase_or_level(ItfEntry& x, Sense sense) {
   MtRecord& r = rec_;
   TcasLogic& o = r.owner;
@@ -187,7 +179,7 @@ void MultiThreatResolution::increase_or_level(ItfEntry& x, Sense sense) {
   // A and B stay this threat's and the other's, also when x is the other.
   const float M = (r.A + r.B) / 2;
   r.increase_inhibited = increase_inhibited_for(sense);
-  if (r.I <= r.A && r.I <= M && r.A >= alim_a() && M >= alim_a()) {
+  if (level_off_suffices(M)) {
     level_outcome(x, M);  // an increase would gain nothing over a level-off
   } else if (r.I >= alim_b() && !r.increase_inhibited) {
     // The RA in force can be increased once it has been corrective for two cycles;
@@ -201,7 +193,7 @@ void MultiThreatResolution::increase_or_level(ItfEntry& x, Sense sense) {
   } else {
     level_outcome(x, M);
   }
-  if (!ra_in_force() && !r.both_resolved && !deferred(x)) x.conflict_deferral = true;
+  if (!ra_in_force() && !r.both_resolved && !x.deferred()) x.conflict_deferral = true;
 }
 
 void MultiThreatResolution::level_outcome(ItfEntry& x, float M) {
@@ -260,7 +252,7 @@ void MultiThreatResolution::new_threat_with_ra_held() {
     level_off_test(*other);
     increase_or_level(t, other_sense);
     if (t.mt_increase) take_word(*other, false);  // covered by increasing the RA in force
-    if (!r.both_resolved && !deferred(t) && !t.mt_increase) {
+    if (!r.both_resolved && !t.deferred() && !t.mt_increase) {
       t.conflict_deferral = true;
       try_reverse_other(*other);
       if (t.conflict_deferral && r.A <= r.B) t.conflict_deferral = false;
@@ -346,7 +338,7 @@ void MultiThreatResolution::deferred_threat() {
   level_off_test(*other);
   const float M = (r.A + r.B) / 2;
   r.increase_inhibited = increase_inhibited_for(other_sense);
-  if (r.I <= r.A && r.I <= M && r.A >= alim_a() && M >= alim_a()) {
+  if (level_off_suffices(M)) {
     deferred_level_outcome();
   } else if (r.I >= alim_b() && !r.increase_inhibited) {
     if (two_cycle_corrective()) {
@@ -443,7 +435,7 @@ void MultiThreatResolution::finish_entry() {
   r.any_climb = false;
   r.any_descend = false;
   for (TfEntry* e : active) {
-    if (deferred(*e->itf)) continue;
+    if (e->itf->deferred()) continue;
     const RaWord word = e == r.tf ? r.word : e->ra_word;
     (is_descend(word) ? r.any_descend : r.any_climb) = true;
   }
@@ -478,7 +470,7 @@ void MultiThreatResolution::finish_entry() {
   // mask gains it.
   for (TfEntry* e : active) {
     const int code = ra_code_for_word(e->ra_word);
-    if (deferred(*e->itf)) {
+    if (e->itf->deferred()) {
       e->ra_code = code;
       continue;
     }

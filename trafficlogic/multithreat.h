@@ -15,6 +15,11 @@ struct TcasLogic;
 
 namespace tcas {
 
+// An intruder that coordinates its RAs with own aircraft.
+inline bool coordinating(const ItfEntry& itf) {
+  return itf.equipage == 1;
+}
+
 // Coordinates one non-Terminated post of a multi-threat cycle; the posts come in the
 // sorted order (new threats first), mt_processed counting them from 0.
 void resolve_multiple_threats(TcasLogic& owner, WorkingListEntry& post);
@@ -83,13 +88,19 @@ class MultiThreatResolution {
   // Shared tests.
   void level_off_test(TfEntry& other);
   void increase_or_level(ItfEntry& x, Sense sense);
+  // A level-off is enough: it keeps MT_ALIM_A against this threat (A) and on average over
+  // both (M, the mean of A and B), and an increase would give no more than either.
+  bool level_off_suffices(float M) const;
   bool increase_inhibited_for(Sense sense) const;
   bool two_cycle_corrective() const;
   bool ra_in_force() const;  // the previous cycle's composite held an RA
   // The code mask holds a code of the sense opposite to the working word's.
   bool opposite_sense_held() const;
-  // Smallest |separation| of a level-off at 8 ft/s2 after 2.5 s against one intruder.
-  float level_off_miss(const ItfEntry& itf) const;
+  // Smallest |separation| at closest approach against one intruder, climbing or descending
+  // to a target rate at 8 ft/s2 after 2.5 s.
+  float miss_distance(const ItfEntry& itf, float target_fps) const;
+  // That of a level-off.
+  float level_off_miss(const ItfEntry& itf) const { return miss_distance(itf, 0); }
 
   void finish_entry();
   void apply_recorded_codes();

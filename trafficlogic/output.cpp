@@ -256,7 +256,7 @@ void write_threat_block(std::FILE* out, const ItfEntry& itf) {
   if (tf == nullptr) return;
   const RaWord w = tf->ra_word;
   std::fprintf(out, "Sense = %s\n", word((w & kRaDescend) != 0, "Descend", "Climb"));
-  if (itf.increase_deferral || itf.conflict_deferral) {
+  if (itf.deferred()) {
     std::fputs("Strength = RA_DEFERRAL\n", out);
   } else if ((w & kRaNegative) == 0) {
     if (itf.increase) {

@@ -37,7 +37,7 @@ ResolutionRecord::ResolutionRecord(TcasLogic& owner_logic, WorkingListEntry& pos
     : owner(owner_logic), itf(post.iptr), tf(post.iptr->tf), wle(&post) {}
 
 Sense ResolutionRecord::sense() const {
-  return is_descend(word) ? Sense::Descend : Sense::Climb;
+  return sense_of(word);
 }
 
 // Free functions

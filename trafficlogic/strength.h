@@ -40,6 +40,9 @@ inline RaWord vsl1000_form(RaWord w) {
 inline RaWord vsl2000_form(RaWord w) {
   return static_cast<RaWord>(w | 0x1860);
 }
+inline Sense sense_of(RaWord w) {
+  return is_descend(w) ? Sense::Descend : Sense::Climb;
+}
 inline RaWord with_sense(RaWord w, Sense sense) {
   return static_cast<RaWord>(sense == Sense::Descend ? w | kRaDescend : w & ~kRaDescend);
 }

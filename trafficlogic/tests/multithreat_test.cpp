@@ -725,10 +725,26 @@ std::uint16_t mask_of_undeferred(TcasLogic& l) {
   std::uint16_t mask = 0;
   l.threat_file.for_each([&mask](TfEntry& tf) {
     if (tf.itf == nullptr || !is_active(tf.ra_word)) return;
-    if (tf.itf->increase_deferral || tf.itf->conflict_deferral) return;
+    if (tf.itf->deferred()) return;
     mask = static_cast<std::uint16_t>(mask | bit(tf.ra_code));
   });
   return mask;
+}
+
+// U 600 ft above with a VSL 0 descend; L 500 ft below with a VSL 0 climb, code 2 and
+// deferred since the last cycle; both continuing, L first. L's deferral ends by the level
+// outcome of a deferred threat (A 500 < B 600) with its word unchanged. Returns L.
+ItfEntry* deferred_below_level_outcome(MtScene& s) {
+  ItfEntry* u = s.intruder(0x100, 600);
+  ItfEntry* lo = s.intruder(0x200, -500);
+  s.entry(u, kDescendVsl0);
+  TfEntry* lt = s.entry(lo, kClimbVsl0, false);
+  lt->ra_code = 2;
+  lt->new_ra = false;
+  lo->conflict_deferral = true;
+  s.post(lo, ContinuingThreat);
+  s.post(u, ContinuingThreat);
+  return lo;
 }
 
 // A deferral that ends while the word stays the same: the code, already the word's, was
@@ -742,18 +758,7 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
   // deferred word, and no other threat ends with the same code.
   const Row rows[] = {
       {"the level outcome of a deferred continuing threat (A 500 < B 600)",
-       [](MtScene& s) {
-         ItfEntry* u = s.intruder(0x100, 600);
-         ItfEntry* lo = s.intruder(0x200, -500);
-         s.entry(u, kDescendVsl0);
-         TfEntry* lt = s.entry(lo, kClimbVsl0, false);
-         lt->ra_code = 2;
-         lt->new_ra = false;
-         lo->conflict_deferral = true;
-         s.post(lo, ContinuingThreat);
-         s.post(u, ContinuingThreat);
-         return lo;
-       }},
+       deferred_below_level_outcome},
       {"the move of the first cycle: a new threat takes over the other's deferral",
        [](MtScene& s) {
          // Descend_Inhibit keeps every RA VSL 0 while the descend N is there. U, below and
@@ -800,7 +805,7 @@ TEST(MultiThreatFaults, AFormerlyDeferredCodeEntersTheMask) {
     MtScene s;
     ItfEntry* formerly = row.set(s);
     s.multi();
-    EXPECT_FALSE(formerly->increase_deferral || formerly->conflict_deferral);
+    EXPECT_FALSE(formerly->deferred());
     EXPECT_NE(s.l.ra_code_mask & bit(formerly->tf->ra_code), 0);
     EXPECT_EQ(s.l.ra_code_mask & mask_of_undeferred(s.l), mask_of_undeferred(s.l));
   }
@@ -811,15 +816,7 @@ TEST(MultiThreatFaults, TheCompositeAgreesWithTheStrengths) {
   // both held, so the composite maintains level flight as a preventive RA.
   MtScene s;
   s.previous(0, 4, 0, 4);
-  ItfEntry* u = s.intruder(0x100, 600);
-  ItfEntry* lo = s.intruder(0x200, -500);
-  s.entry(u, kDescendVsl0);
-  TfEntry* lt = s.entry(lo, kClimbVsl0, false);
-  lt->ra_code = 2;
-  lt->new_ra = false;
-  lo->conflict_deferral = true;
-  s.post(lo, ContinuingThreat);
-  s.post(u, ContinuingThreat);
+  deferred_below_level_outcome(s);
   s.multi();
   compose_advisory(s.l);
   EXPECT_EQ(s.l.ra_code_mask, bit(2) | bit(7));
